@@ -1,0 +1,72 @@
+#include "engine/render/gl_window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string_view>
+
+namespace tide {
+namespace {
+
+// With no display SDL falls back on a driver that shows nothing, which nobody could play.
+bool FellBackOnNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy") && (!asked || !*asked);
+}
+
+}  // namespace
+
+GlWindow::GlWindow(const WindowOptions& options) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("no display: ") + SDL_GetError());
+  }
+  if (!options.hidden && FellBackOnNoDisplay()) {
+    SDL_SetError("neither X11 nor Wayland answers");
+    Fail("no display");
+  }
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the cameras draw into buffers of their own
+
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                       (options.hidden ? SDL_WINDOW_HIDDEN : 0);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) Fail("no OpenGL ES 3");
+  SetVsync(options.vsync);
+}
+
+GlWindow::~GlWindow() { Close(); }
+
+Vec2 GlWindow::PixelSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+  return Vec2(width, height);
+}
+
+bool GlWindow::SetVsync(bool vsync) { return SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0; }
+
+void GlWindow::Swap() { SDL_GL_SwapWindow(window_); }
+
+void GlWindow::Close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlWindow::Fail(const std::string& what) {
+  const std::string line = what + ": " + SDL_GetError();
+  Close();
+  throw std::runtime_error(line);
+}
+
+}  // namespace tide

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace tide {
+
+struct WindowOptions {
+  std::string title;
+  int width = 540;
+  int height = 960;
+  bool resizable = true;
+  bool hidden = false;
+  bool vsync = true;
+};
+
+// A window with a current OpenGL ES 3 context. It starts SDL's video and leaves the events to its
+// owner. With no display or no GL the constructor throws one line that says so; to draw without a
+// display, set SDL_VIDEODRIVER=offscreen.
+class GlWindow {
+ public:
+  explicit GlWindow(const WindowOptions& options);
+  ~GlWindow();
+  GlWindow(const GlWindow&) = delete;
+  GlWindow& operator=(const GlWindow&) = delete;
+
+  SDL_Window* Handle() const { return window_; }
+  // In pixels, which on a dense display are more than the units of the window's events.
+  Vec2 PixelSize() const;
+  // False when the driver cannot wait for the display, and the caller must pace the frames.
+  bool SetVsync(bool vsync);
+  // Shows what was drawn.
+  void Swap();
+
+ private:
+  void Close();
+  [[noreturn]] void Fail(const std::string& what);
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+};
+
+}  // namespace tide
