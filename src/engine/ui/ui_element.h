@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 #include "engine/ui/ui_frame.h"
 
 namespace tide {
@@ -32,5 +32,14 @@ class UiElement : public Component {
   virtual void OnRelease(const Touch& /*touch*/, bool /*inside*/) {}
   virtual void OnCancel() {}
 };
+
+// Visits the enabled elements of one object.
+template <class Visit>
+void ForEachElement(const Object& object, Visit&& visit) {
+  for (const auto& component : object.Components()) {
+    auto* element = dynamic_cast<UiElement*>(component.get());
+    if (element && element->Enabled()) visit(*element);
+  }
+}
 
 }  // namespace tide

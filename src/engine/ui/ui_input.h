@@ -1,11 +1,9 @@
 #pragma once
 
 #include "engine/scene/system.h"
-#include "engine/ui/ui_element.h"
+#include "engine/ui/scroll_view.h"
 
 namespace tide {
-
-class ScrollView;
 
 // Hands each touch to the topmost element under it, and claims the pointer for it.
 class UiInput : public System {
@@ -29,7 +27,7 @@ class UiInput : public System {
   World& world_;
   Ref<UiElement> touched_;
   // The list around the touched element, which takes the touch over once it is dragged.
-  Ref<UiElement> list_;
+  Ref<ScrollView> list_;
   Vec2 press_pixel_{0};
 };
 
