@@ -26,8 +26,8 @@ class Animated : public Component {
   void AddClip(std::string name, Clip clip);
   // Throws for a name that was never added.
   int IndexOf(std::string_view name) const;
-  const std::string& NameAt(int index) const { return clips_[index].name; }
-  const Clip& ClipAt(int index) const { return clips_[index].clip; }
+  const std::string& NameAt(int index) const { return clips_.at(index).name; }
+  const Clip& ClipAt(int index) const { return clips_.at(index).clip; }
   // Binds the paths of the clip when it is first asked for.
   Rig& RigFor(int index);
   // Whether Animate is called each frame. Never while the component does not run.

@@ -32,7 +32,7 @@ class Animator : public Animated {
   // In seconds, and never 0, so that it is safe to divide by.
   float StateLength() const;
   // Counts on past 1 in a state that loops.
-  float NormalizedTime() const { return time_ / StateLength(); }
+  float NormalizedTime() const { return static_cast<float>(time_ / StateLength()); }
 
   // A parameter that was never set reads as 0 or false.
   void SetFloat(std::string_view parameter, float value);
@@ -59,9 +59,12 @@ class Animator : public Animated {
   std::map<int, std::string> speed_parameters_;
   std::map<std::string, float, std::less<>> parameters_;
   int state_ = kNone;
-  float time_ = 0;
+  double time_ = 0;
   float fade_seconds_ = 0;
   float faded_seconds_ = 0;
+  // Whether the state has yet to take its first pose, and whether it has taken its last.
+  bool entering_ = false;
+  bool settled_ = true;
 };
 
 }  // namespace tide

@@ -62,6 +62,9 @@ class Clip {
 
   float Length() const { return length_; }
   bool Loops() const { return loops_; }
+  bool IsOverAfter(double seconds) const { return !loops_ && seconds >= length_; }
+  // Where on its tracks the clip stands after playing for that long.
+  float TimeAfter(double seconds) const;
   const std::vector<std::shared_ptr<const Track>>& Tracks() const { return tracks_; }
 
  private:

@@ -32,15 +32,17 @@ class ClipPlayer : public Animated {
   void Animate() override;
 
   void Restart(int clip);
-  float Elapsed() const;
+  double Elapsed() const;
 
   std::vector<float> speeds_;
   int autoplay_ = kNone;
   int current_ = kNone;
   // The clip stood at `mark_` seconds at the world's time `marked_at_`.
-  float mark_ = 0;
+  double mark_ = 0;
   double marked_at_ = 0;
   std::int64_t hidden_in_frame_ = kNone;
+  // Whether hiding the object has skipped the current clip to its end.
+  bool skipped_ = false;
 };
 
 }  // namespace tide
