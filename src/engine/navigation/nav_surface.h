@@ -36,11 +36,14 @@ class NavSurface : public Component {
   std::vector<Vec3> FindPath(const Vec3& from, const Vec3& to) const;
 
  private:
+  struct Survey;
+
   void OnEnable() override;
   void OnDisable() override;
   void OnFirstFrame() override;
 
   std::unique_ptr<NavMesh> mesh_;
+  std::vector<Survey> surveys_;
 };
 
 }  // namespace tide

@@ -31,6 +31,9 @@ class Collider : public Component {
   // Switched off, the two pass through each other and raise no contact. Triggers are unaffected.
   void SetContactsWith(Collider& other, bool on);
 
+  // Every running collider of the world, in order of creation.
+  static std::vector<Collider*> AllRunning(World& world);
+
   // The surface in world space, three corners to a triangle. Round shapes are approximated.
   std::vector<Vec3> Triangles() const;
 
@@ -40,8 +43,6 @@ class Collider : public Component {
   Body& GetBody() const { return *body_; }
 
  private:
-  friend class Physics;
-
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;

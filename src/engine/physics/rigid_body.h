@@ -18,8 +18,6 @@ class RigidBody : public Component {
   void AddImpulse(const Vec3& impulse) { velocity += impulse / mass_; }
 
  private:
-  friend class Physics;
-
   void OnEnable() override;
   void OnDisable() override;
 
