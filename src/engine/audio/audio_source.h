@@ -26,6 +26,7 @@ class AudioSource : public Component {
 
  private:
   void OnDisable() override { Stop(); }
+  void OnDestroy() override { Stop(); }
 
   float volume_ = 1;
   double ends_at_ = 0;
