@@ -11,10 +11,11 @@ namespace tide {
 //   Snapshot(world).Save("shop.png");
 class Snapshot {
  public:
-  explicit Snapshot(World& world)
+  explicit Snapshot(World& world, Smoothing smoothing = Smoothing::kMultisample)
       : window_({.width = static_cast<int>(world.screen.size.x),
                  .height = static_cast<int>(world.screen.size.y),
-                 .hidden = true}) {
+                 .hidden = true}),
+        renderer_(smoothing) {
     Redraw(world);
   }
 

@@ -15,7 +15,7 @@ inline constexpr float kShadowHeight = 0.09f;
 // One sun. The defaults are a warm noon from the upper left.
 struct Lighting {
   // The way the light travels; it must point down.
-  Vec3 direction{0.52f, -0.8f, 0.3f};
+  Vec3 direction{0.48f, -0.79f, 0.38f};
   // What a colour is multiplied by on level ground in the sun, and in the shade.
   Color light = kWhite;
   Color shade{0.66f, 0.69f, 0.84f};
