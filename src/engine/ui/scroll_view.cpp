@@ -87,11 +87,17 @@ ScrollView& AddScrollView(Object& parent, std::string name, const Placement& pla
   Object& list = AddRect(parent, std::move(name), placement);
   Object& viewport = AddRect(list, "Viewport");
   viewport.Add<UiMask>();
-  using namespace anchor;
   AddRect(viewport, "Content",
-          axis == ScrollView::Axis::kVertical
-              ? Placement{Vec2(0), {0, content_length}, kTopLeft, kTopRight, kTop}
-              : Placement{Vec2(0), {content_length, 0}, kBottomLeft, kTopLeft, kLeft});
+          axis == ScrollView::Axis::kVertical ? Placement{Vec2(0),
+                                                          {0, content_length},
+                                                          Anchor::kTopLeft,
+                                                          Anchor::kTopRight,
+                                                          Anchor::kTop}
+                                              : Placement{Vec2(0),
+                                                          {content_length, 0},
+                                                          Anchor::kBottomLeft,
+                                                          Anchor::kTopLeft,
+                                                          Anchor::kLeft});
   return list.Add<ScrollView>(axis);
 }
 

@@ -6,30 +6,30 @@
 namespace tide {
 
 // Points of a rectangle, as fractions of it from the bottom left.
-namespace anchor {
-inline const Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
-inline const Vec2 kLeft{0, 0.5f}, kCenter{0.5f, 0.5f}, kRight{1, 0.5f};
-inline const Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
-}  // namespace anchor
+struct Anchor {
+  static inline const Vec2 kBottomLeft{0, 0}, kBottom{0.5f, 0}, kBottomRight{1, 0};
+  static inline const Vec2 kLeft{0, 0.5f}, kCenter{0.5f, 0.5f}, kRight{1, 0.5f};
+  static inline const Vec2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
+};
 
 // Where a rectangle lies in its parent's, in canvas units with y up.
 struct Placement {
   Vec2 position{0};  // of the pivot, from the anchors
   Vec2 size{0};      // added to the distance between the anchors
-  Vec2 anchor_min = anchor::kCenter;
-  Vec2 anchor_max = anchor::kCenter;
-  Vec2 pivot = anchor::kCenter;
+  Vec2 anchor_min = Anchor::kCenter;
+  Vec2 anchor_max = Anchor::kCenter;
+  Vec2 pivot = Anchor::kCenter;
 };
 
 // A box whose centre lies at `position` from one point of the parent.
-inline Placement At(const Vec2& position, const Vec2& size, const Vec2& from = anchor::kCenter) {
+inline Placement At(const Vec2& position, const Vec2& size, const Vec2& from = Anchor::kCenter) {
   return {position, size, from, from};
 }
 
 // The parent's rectangle less these margins.
 inline Placement Inset(float left, float bottom, float right, float top) {
   return {Vec2(left - right, bottom - top) / 2.0f, -Vec2(left + right, bottom + top),
-          anchor::kBottomLeft, anchor::kTopRight};
+          Anchor::kBottomLeft, Anchor::kTopRight};
 }
 inline Placement Inset(float margin = 0) { return Inset(margin, margin, margin, margin); }
 

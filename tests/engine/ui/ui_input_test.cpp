@@ -46,7 +46,7 @@ class Interface : public WorldTest {
 TEST_F(Interface, RectanglesFollowAnchorsScaleRotationAndTheSafeArea) {
   Object& safe = AddRect(canvas, "safe");
   safe.Add<SafeArea>();
-  Object& corner = AddRect(safe, "corner", At({-100, -100}, {200, 100}, anchor::kTopRight));
+  Object& corner = AddRect(safe, "corner", At({-100, -100}, {200, 100}, Anchor::kTopRight));
   UiRect& rect = corner.Get<UiRect>();
   EXPECT_EQ(rect.ScreenRect(), (Rect{{440, 885}, {540, 935}}));
 
