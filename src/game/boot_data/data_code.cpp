@@ -50,6 +50,12 @@ constexpr DataCode::Setting kSettings[] = {
 
 }  // namespace
 
+int DataCode::BreakTimeAfter(int breaks) const {
+  constexpr int kLastEarlyBreak = 5;
+  if (breaks == 0) return BREAK_TIME0;
+  return breaks >= 1 && breaks <= kLastEarlyBreak ? BREAK_TIME1 : BREAK_TIME2;
+}
+
 std::span<const DataCode::Setting> DataCode::Settings() { return kSettings; }
 
 std::array<BalanceTable*, kTableLayouts.size()> DataCode::Tables() {

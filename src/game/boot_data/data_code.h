@@ -116,6 +116,9 @@ class DataCode : public Component {
   int OUTPUT_MONEY_MULTI = 0;
   int GAME_MODE0 = 0;
 
+  // The seconds to the next interstitial, once the player has had that many.
+  int BreakTimeAfter(int breaks) const;
+
   // --- Stages
 
   int GetDataMap_Index(int index) const { return DATA_MAP_TABLE.Int(index, "Index"); }
@@ -204,7 +207,7 @@ class DataCode : public Component {
     return DATA_TABLE_TABLE.Int(index, "CompletePoint");
   }
   int GetDataTable_Chair(int index) const {
-    return DATA_TABLE_TABLE.IntWithin(index, "Chair", 0, TABLE_CHAIR_MAX);
+    return DATA_TABLE_TABLE.IntWithin(index, "Chair", 1, TABLE_CHAIR_MAX);
   }
   int GetDataTable_KeepOutStatus(int index) const {
     return DATA_TABLE_TABLE.Int(index, "KeepOutStatus");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -120,6 +119,7 @@ class MainCode : public Component, public PackTexts, public GlobalValues, public
   void SendCountEvent(const char* prefix, int count, int last_count);
 
   std::string api_key;
+  bool suspended_ = false;
 };
 
 }  // namespace tide

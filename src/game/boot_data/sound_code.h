@@ -1,13 +1,11 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/object.h"
 
 namespace tide {
-
-class AudioClip;
 
 // Plays the music and the sound effects.
 class SoundCode : public Component {
@@ -23,7 +21,7 @@ class SoundCode : public Component {
   static constexpr int SE_FANFARE = 7;
 
   static constexpr int kNoMusic = -1;
-  using Clips = std::array<std::shared_ptr<const AudioClip>, 8>;
+  using Clips = std::array<AudioClip, 8>;
 
   // Each carries an audio source.
   Ref<Object> objectAudioBGM;
@@ -48,6 +46,9 @@ class SoundCode : public Component {
 
   void SetBGMVolume(float data);
   void SetSEVolume(float data);
+
+ private:
+  std::array<Object*, 4> EffectObjects() const;
 };
 
 }  // namespace tide

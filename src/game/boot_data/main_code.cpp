@@ -1,0 +1,68 @@
+#include "game/boot_data/main_code.h"
+
+#include "engine/scene/world.h"
+#include "game/boot_data/saved_indexes.h"
+#include "game/boot_data/sound_code.h"
+#include "game/services/odeeo_code.h"
+#include "platform/app_config.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+
+namespace tide {
+namespace {
+
+constexpr const char* kHasRunBeforeKey = "check";
+constexpr int kFramesPerSecond = 60;
+constexpr int kSkinOwnedAndSeen = 2;
+
+}  // namespace
+
+void MainCode::LoadSuperData() {
+  Preferences& store = GetWorld().Service<Preferences>();
+  if (store.GetInt(kHasRunBeforeKey) == 0) return store.SetInt(kHasRunBeforeKey, 1);
+  LoadGlobals(*this, store);
+  MendIndexes(*this);
+}
+
+void MainCode::SaveSuperData() { SaveGlobals(*this, GetWorld().Service<Preferences>()); }
+
+void MainCode::LoadData(int _map_index) {
+  LoadStage(*this, _map_index, GetWorld().Service<Preferences>());
+  // Only the balance knows how many levels there are. Every scene that uses them loads again.
+  if (dataCode->loaded && _map_index < DataCode::USE_MAP_MAX) {
+    MendLevels(*this, _map_index, *dataCode);
+  }
+}
+
+void MainCode::SaveData(bool _now, int _map_index) {
+  saveing = !_now;
+  if (_now) SaveStage(*this, _map_index, GetWorld().Service<Preferences>());
+}
+
+void MainCode::ResetSuperData() { static_cast<GlobalValues&>(*this) = {}; }
+
+void MainCode::ResetData(int _map_index, int /*_reset*/) { ResetStage(*this, _map_index); }
+
+void MainCode::OnCreate() {
+  GetWorld().time_scale = 1;
+  Device& device = GetWorld().Service<Device>();
+  device.SetTargetFrameRate(kFramesPerSecond);
+  device.SetVSync(false);
+  device.SetMultiTouch(false);
+  api_key = GetWorld().Service<AppConfig>().Key("attribution_api_key");
+}
+
+void MainCode::OnFirstFrame() {
+  LoadSuperData();
+  data_skin_status[0] = kSkinOwnedAndSeen;
+  SaveSuperData();
+  soundCode->SetBGMVolume(data_volume);
+  soundCode->SetSEVolume(data_volume);
+  for (int stage = 0; stage < DataCode::MAP_MAX; ++stage) LoadData(stage);
+  config_name = "def";
+  first_load = true;
+  odeeoCode->Initialize();
+  IncomeResume();
+}
+
+}  // namespace tide

@@ -1,0 +1,105 @@
+// MainCode: the passing of time, in play and away, and the income that it earns.
+
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "game/boot_data/decimal.h"
+#include "game/boot_data/main_code.h"
+#include "game/boot_data/utility_code.h"
+#include "game/services/mobile_notifications_code.h"
+#include "platform/clock.h"
+
+namespace tide {
+namespace {
+
+constexpr int kShortestPaidAbsence = 180;
+constexpr int kSecondsPerPayment = 10;
+
+constexpr int kMinute = 60;
+constexpr int kHour = 60 * kMinute;
+constexpr int kDay = 24 * kHour;
+constexpr int kReminderTimeOfDay = 21 * kHour;
+constexpr int kReminderDays = 14;
+
+int Saturated(std::int64_t seconds) {
+  return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void MainCode::IncomeResume() {
+  const auto quit_time = ParseDecimal<std::int64_t>(data_quit_unixtime);
+  offline_check = quit_time.has_value();
+  offline_sec = 0;
+  if (!quit_time) return;
+  // A clock that was set back counts as no time away.
+  const std::int64_t now = GetWorld().Service<Clock>().LocalSeconds();
+  offline_sec = Saturated(now - std::clamp(*quit_time, now - std::numeric_limits<int>::max(), now));
+  passed_sec = Saturated(std::int64_t{passed_sec} + offline_sec);
+}
+
+void MainCode::IncomeSuspend() {
+  data_quit_unixtime = utilityCode->GetNowUnixTime();
+  SaveSuperData();
+}
+
+bool MainCode::IncomeAdd() {
+  if (!offline_check || data_quit_unixtime.empty() || offline_sec < kShortestPaidAbsence) {
+    return false;
+  }
+  offline_check = false;  // first, so that a data error in one stage cannot pay the others twice
+  const std::int64_t payments = offline_sec / kSecondsPerPayment;
+  for (int stage = 0; stage < DataCode::USE_MAP_MAX; ++stage) {
+    if (data_open[stage] == 0 || data_continue[stage] != 1) continue;
+    const int level = data_income_level[stage];
+    const std::int64_t earned = payments * dataCode->GetDataMap_Per10Sec(stage, level);
+    const std::int64_t cap = dataCode->GetDataMap_IncomeMax(stage, level);
+    data_income[stage] = static_cast<int>(std::min(data_income[stage] + earned, cap));
+    SaveData(true, stage);
+  }
+  data_quit_unixtime.clear();
+  SaveSuperData();
+  return true;
+}
+
+void MainCode::OnFrame() {
+  passed_sec_timer += DeltaTime();
+  if (passed_sec_timer <= 1) return;
+  passed_sec_timer -= 1;
+  passed_sec = Saturated(std::int64_t{passed_sec} + 1);
+}
+
+void MainCode::OnSuspend() {
+  if (!first_load) return;
+  LogInfo("=== suspend");
+  suspended_ = true;
+  IncomeSuspend();
+  ScheduleReminders();
+}
+
+void MainCode::OnResume() {
+  if (!first_load) return;
+  LogInfo("=== resume");
+  suspended_ = false;
+  IncomeResume();
+}
+
+void MainCode::OnQuit() {
+  if (!first_load) return;
+  LogInfo("=== quit");
+  // Closing a suspended game must not wipe out the absence that began with the suspend.
+  if (!suspended_) IncomeSuspend();
+}
+
+void MainCode::ScheduleReminders() {
+  mobileNotificationsCode->DeleteSendSchedule();
+  const CalendarTime now = GetWorld().Service<Clock>().LocalTime();
+  int delay = kReminderTimeOfDay - (now.hour * kHour + now.minute * kMinute + now.second);
+  if (delay <= 0) delay += kDay;
+  for (int day = 0; day < kReminderDays; ++day) {
+    mobileNotificationsCode->SetSendSchedule(delay + day * kDay);
+  }
+}
+
+}  // namespace tide

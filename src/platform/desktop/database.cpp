@@ -1,0 +1,90 @@
+#include "platform/desktop/database.h"
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace tide {
+namespace {
+
+void Bind(sqlite3_stmt* statement, int place, const Database::Value& value) {
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+    sqlite3_bind_int64(statement, place, *integer);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    sqlite3_bind_double(statement, place, *real);
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text64(statement, place, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+  } else {
+    sqlite3_bind_null(statement, place);
+  }
+}
+
+Database::Value Column(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: {
+      const unsigned char* text = sqlite3_column_text(statement, column);
+      return std::string(text, text + sqlite3_column_bytes(statement, column));
+    }
+    default: return {};
+  }
+}
+
+}  // namespace
+
+Database::Database(const std::string& path) {
+  sqlite3* connection = nullptr;
+  const int result = sqlite3_open(path.c_str(), &connection);
+  connection_.reset(connection);
+  if (result != SQLITE_OK) Fail();
+}
+
+void Database::Run(const std::string& sql, std::initializer_list<Value> arguments,
+                   const RowReader& read) {
+  sqlite3_stmt* statement = Prepared(sql);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> rewind(statement, sqlite3_reset);
+  int place = 0;
+  for (const Value& argument : arguments) Bind(statement, ++place, argument);
+  std::vector<Value> row(sqlite3_column_count(statement));
+  for (int result; (result = sqlite3_step(statement)) != SQLITE_DONE;) {
+    if (result != SQLITE_ROW) Fail();
+    for (int i = 0; i < std::ssize(row); ++i) row[i] = Column(statement, i);
+    if (read) read(row);
+  }
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    work();
+    Run("COMMIT");
+  } catch (...) {
+    // This fails harmlessly where SQLite has rolled back by itself, as on a full disk.
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+sqlite3_stmt* Database::Prepared(const std::string& sql) {
+  auto& statement = statements_[sql];
+  if (!statement) {
+    sqlite3_stmt* fresh = nullptr;
+    if (sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &fresh, nullptr) != SQLITE_OK) Fail();
+    statement.reset(fresh);
+  }
+  return statement.get();
+}
+
+void Database::Fail() const {
+  const int code = sqlite3_errcode(connection_.get());
+  // The statements are our own, so a plain error means that the tables are not as we left them.
+  const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
+  throw Error(sqlite3_errmsg(connection_.get()), damaged);
+}
+
+void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+
+void Database::Close::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+}  // namespace tide

@@ -1,0 +1,106 @@
+#include "platform/desktop/sqlite_preferences.h"
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include "engine/core/log.h"
+
+namespace tide {
+
+SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) {
+  try {
+    Open();
+  } catch (const Database::Error& error) {
+    if (!error.damaged) throw std::runtime_error("cannot use " + path_ + ": " + error.what());
+    MoveAside(error.what());
+    Open();
+  }
+}
+
+int SqlitePreferences::GetInt(std::string_view key, int fallback) const {
+  const auto* value = Find<std::int64_t>(key);
+  return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+}
+
+float SqlitePreferences::GetFloat(std::string_view key, float fallback) const {
+  if (const auto* whole = Find<std::int64_t>(key)) return static_cast<float>(*whole);
+  const auto* value = Find<double>(key);
+  const bool fits = value && std::abs(*value) <= std::numeric_limits<float>::max();
+  return fits ? static_cast<float>(*value) : fallback;
+}
+
+std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+void SqlitePreferences::DeleteKey(std::string_view key) {
+  if (values_.erase(std::string(key)) > 0) changed_.emplace(key);
+}
+
+void SqlitePreferences::Save() {
+  if (changed_.empty()) return;
+  try {
+    database_->Transaction([this] {
+      for (const std::string& key : changed_) Write(key);
+    });
+    changed_.clear();
+    if (std::exchange(failing_, false)) LogInfo("saving to {} works again", path_);
+  } catch (const Database::Error& error) {
+    if (std::exchange(failing_, true)) return;
+    LogWarning("cannot save to {}: {}; will keep trying", path_, error.what());
+  }
+}
+
+void SqlitePreferences::Open() {
+  database_.emplace(path_);
+  // Nothing is written until the file has proved sound.
+  database_->Run("PRAGMA quick_check(1)", {}, [](auto row) {
+    if (row[0] != Database::Value("ok")) throw Database::Error("it fails its check", true);
+  });
+  database_->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  database_->Run("SELECT key, value FROM prefs", {}, [this](auto row) {
+    if (const auto* key = std::get_if<std::string>(&row[0])) values_.emplace(*key, row[1]);
+  });
+  database_->Run("PRAGMA journal_mode=WAL");
+  database_->Run("PRAGMA synchronous=NORMAL");
+}
+
+void SqlitePreferences::MoveAside(std::string_view reason) {
+  database_.reset();
+  values_.clear();
+  std::string aside;
+  for (int n = 1; aside.empty() || std::filesystem::exists(aside); ++n) {
+    aside = fmt::format("{}.damaged-{}", path_, n);
+  }
+  for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
+    if (std::filesystem::exists(path_ + companion)) {
+      std::filesystem::rename(path_ + companion, aside + companion);
+    }
+  }
+  LogWarning("{} is damaged ({}); it was moved to {}", path_, reason, aside);
+}
+
+template <class T>
+const T* SqlitePreferences::Find(std::string_view key) const {
+  const auto entry = values_.find(key);
+  return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+void SqlitePreferences::Set(std::string_view key, Database::Value value) {
+  const auto entry = values_.find(key);
+  if (entry != values_.end() && entry->second == value) return;
+  values_.insert_or_assign(std::string(key), std::move(value));
+  changed_.emplace(key);
+}
+
+void SqlitePreferences::Write(const std::string& key) {
+  if (const auto entry = values_.find(key); entry != values_.end()) {
+    database_->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, entry->second});
+  } else {
+    database_->Run("DELETE FROM prefs WHERE key = ?", {key});
+  }
+}
+
+}  // namespace tide
