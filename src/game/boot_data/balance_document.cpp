@@ -40,7 +40,7 @@ void ReadSetting(const json& root, const DataCode::Setting& setting, DataCode& d
   const std::optional<int> value = text ? ParseDecimal<int>(*text) : std::nullopt;
   if (!value) throw DataError(fmt::format("{} is not the text of an integer", setting.member));
   if (const auto* whole = std::get_if<int DataCode::*>(&setting.field)) {
-    data.**whole = *value;
+    data.** whole = *value;
   } else {
     data.*std::get<float DataCode::*>(setting.field) = *value / 1000.0f;
   }

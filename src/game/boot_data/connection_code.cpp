@@ -14,8 +14,9 @@ void ConnectionCode::connectionDataTable() {
   std::string& variant = mainCode->config_name;
   if (variant != "test_1" && variant != "test_2") variant = "def";
   SEAT_VERSION_NAME = "v5_coral_keeper";
-  API_OUT_DATA = fmt::format("https://{}/tide_mart/data_{}_{}.json",
-                             GetWorld().Service<AppConfig>().hosts.data, SEAT_VERSION_NAME, variant);
+  API_OUT_DATA =
+      fmt::format("https://{}/tide_mart/data_{}_{}.json",
+                  GetWorld().Service<AppConfig>().hosts.data, SEAT_VERSION_NAME, variant);
   LogInfo("*** config_name:{}", variant);
   Start(HttpAccess(API_OUT_DATA));
 }

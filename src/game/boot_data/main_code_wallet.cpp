@@ -23,11 +23,20 @@ struct Pack {
 
 constexpr Pack kPacks[] = {
     {.key = DataCode::PRODUCT_NOADS, .perk = &GlobalValues::data_purchase_noads, .ends_ads = true},
-    {.key = DataCode::PRODUCT_VIP_PACK, .perk = &GlobalValues::data_purchase_vip_pack, .tickets = 20, .ends_ads = true},
-    {.key = DataCode::PRODUCT_ADS_FREE_PACK, .perk = &GlobalValues::data_purchase_ads_free_pack, .tickets = 15, .ends_ads = true},
-    {.key = DataCode::PRODUCT_FUND_MANAGER, .perk = &GlobalValues::data_purchase_fund_manager, .skin = 1},
+    {.key = DataCode::PRODUCT_VIP_PACK,
+     .perk = &GlobalValues::data_purchase_vip_pack,
+     .tickets = 20,
+     .ends_ads = true},
+    {.key = DataCode::PRODUCT_ADS_FREE_PACK,
+     .perk = &GlobalValues::data_purchase_ads_free_pack,
+     .tickets = 15,
+     .ends_ads = true},
+    {.key = DataCode::PRODUCT_FUND_MANAGER,
+     .perk = &GlobalValues::data_purchase_fund_manager,
+     .skin = 1},
     {.key = DataCode::PRODUCT_FUND_CEO, .perk = &GlobalValues::data_purchase_fund_ceo, .skin = 2},
-    {.key = DataCode::PRODUCT_SUBSCRIPTION_VIP, .perk = &GlobalValues::data_purchase_subscription_vip},
+    {.key = DataCode::PRODUCT_SUBSCRIPTION_VIP,
+     .perk = &GlobalValues::data_purchase_subscription_vip},
     {.key = DataCode::PRODUCT_TICKET10, .pack_tickets = 10},
     {.key = DataCode::PRODUCT_TICKET20, .pack_tickets = 20},
     {.key = DataCode::PRODUCT_TICKET35, .pack_tickets = 35},
@@ -90,7 +99,8 @@ void MainCode::AppPurchaaseBuy(const std::string& id) {
 }
 
 bool MainCode::CheckEveryTimeNoAds() const {
-  return data_purchase_noads == 1 || data_purchase_vip_pack == 1 || data_purchase_ads_free_pack == 1;
+  return data_purchase_noads == 1 || data_purchase_vip_pack == 1 ||
+         data_purchase_ads_free_pack == 1;
 }
 
 bool MainCode::CheckEveryTimeSpeed() const { return data_purchase_vip_pack == 1; }

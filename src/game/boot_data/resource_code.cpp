@@ -22,10 +22,12 @@ struct PointSource {
 constexpr PointSource kPointSources[] = {
     {&DataCode::GetDataEntrance_CompletePoint},
     {&DataCode::GetDataTable_CompletePoint, &DataCode::GetDataTable_MapIndex, DataCode::TABLE_MAX},
-    {&DataCode::GetDataProduct_CompletePoint, &DataCode::GetDataProduct_MapIndex, DataCode::PRODUCT_MAX},
+    {&DataCode::GetDataProduct_CompletePoint, &DataCode::GetDataProduct_MapIndex,
+     DataCode::PRODUCT_MAX},
     {&DataCode::GetDataSite_CompletePoint},
     {&DataCode::GetDataCounter_CompletePoint},
-    {&DataCode::GetDataOffice_CompletePoint, &DataCode::GetDataOffice_MapIndex, DataCode::OFFICE_MAX},
+    {&DataCode::GetDataOffice_CompletePoint, &DataCode::GetDataOffice_MapIndex,
+     DataCode::OFFICE_MAX},
     {&DataCode::GetDataDriveThru_CompletePoint},
     {&DataCode::GetDataPackage_CompletePoint},
 };
@@ -75,10 +77,14 @@ void ResourceCode::OnFirstFrame() {
 
 void ResourceCode::OnFrame() {
   switch (state) {
-    case STATE_WAIT_CONFIG: return WaitForConfig();
-    case STATE_CONNECT: return Connect();
-    case STATE_DOWNLOAD: return WatchDownload();
-    case STATE_START_PLAY: return StartPlay();
+    case STATE_WAIT_CONFIG:
+      return WaitForConfig();
+    case STATE_CONNECT:
+      return Connect();
+    case STATE_DOWNLOAD:
+      return WatchDownload();
+    case STATE_START_PLAY:
+      return StartPlay();
   }
 }
 

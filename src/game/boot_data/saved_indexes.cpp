@@ -19,7 +19,8 @@ void Mend(int& index, int count, std::string_view name) {
 int ProductLevels(const DataCode& data, int stage, int machine) {
   const auto& table = data.DATA_PRODUCT_TABLE;
   for (int row = 0; row < DataCode::PRODUCT_MAX; ++row) {
-    if (table.IntOr(row, "MapIndex", -1) == stage && table.IntOr(row, "ProductIndex", -1) == machine) {
+    if (table.IntOr(row, "MapIndex", -1) == stage &&
+        table.IntOr(row, "ProductIndex", -1) == machine) {
       return data.GetDataProduct_MaxLevelIndex(row);
     }
   }
@@ -56,9 +57,12 @@ void MendLevels(StageValues& values, int stage, const DataCode& data) {
   }
   mend(values.data_income_level[stage], IncomeLevels(data, stage), "data_income_level");
   mend(values.data_site_level[stage], data.GetDataSite_MaxLevelIndex(stage), "data_site_level");
-  mend(values.data_counter_level[stage], data.GetDataCounter_MaxLevelIndex(stage), "data_counter_level");
-  mend(values.data_drive_thru_level[stage], data.GetDataDriveThru_MaxLevelIndex(stage), "data_drive_thru_level");
-  mend(values.data_package_level[stage], data.GetDataPackage_MaxLevelIndex(stage), "data_package_level");
+  mend(values.data_counter_level[stage], data.GetDataCounter_MaxLevelIndex(stage),
+       "data_counter_level");
+  mend(values.data_drive_thru_level[stage], data.GetDataDriveThru_MaxLevelIndex(stage),
+       "data_drive_thru_level");
+  mend(values.data_package_level[stage], data.GetDataPackage_MaxLevelIndex(stage),
+       "data_package_level");
 }
 
 }  // namespace tide

@@ -20,19 +20,22 @@ struct Reminder {
 
 constexpr Reminder kReminders[MobileNotificationsCode::MAX] = {
     {{"🏄新たな波が来た🌊", "海がまた魚でいっぱい！今すぐカートで回収しよう！"},
-     {"🏄New Wave Incoming🌊", "The sea is teeming with fish again! Let's collect them with our carts now!"}},
+     {"🏄New Wave Incoming🌊",
+      "The sea is teeming with fish again! Let's collect them with our carts now!"}},
     {{"🧓お客様待ってます👵💦", "新鮮な魚が満載！さあ、販売を始めよう！"},
      {"🧓Customers Awaiting👵💦", "Fresh fish in stock! Let's start selling!"}},
     {{"⭐️💥アップグレードのチャンス💥⭐️", "稼いだお金でお店を増やそう！"},
      {"⭐️💥Upgrade Opportunity💥⭐️", "Use your earnings to expand the shop!"}},
     {{"✨🤑お得なセール開催中🤑✨", "今だけ特別価格で魚を提供中！見逃すな！"},
-     {"✨🤑Special Sale On Now🤑✨", "Fish offered at special prices for a limited time only! Don’t miss out!"}},
+     {"✨🤑Special Sale On Now🤑✨",
+      "Fish offered at special prices for a limited time only! Don’t miss out!"}},
     {{"💰👍ビッグオーダー到着🚗💨", "VIPが来店しました！今すぐ対応しよう！"},
      {"💰👍Big Order Arrived🚗💨", "A VIP has just visited! Let's attend to them right away!"}},
     {{"🐟🌊大漁のお知らせ🌊🐟", "美味しい魚で大盛況！さらに魚を手に入れよう！"},
      {"🐟🌊Great Catch🌊🐟", "We're a hit with delicious fish! Let's get even more!"}},
     {{"✏️✨新メニュー登場！🐟😋", "お客様に喜ばれる新しい魚料理をチェックして！"},
-     {"✏️✨New Menu Item!🐟😋", "Check out the new fish dish that's delighting our customers!"}},
+     {"✏️✨New Menu Item!🐟😋",
+      "Check out the new fish dish that's delighting our customers!"}},
 };
 
 }  // namespace
@@ -64,7 +67,8 @@ void MobileNotificationsCode::AddSchedule(const std::string& title, const std::s
 }
 
 void MobileNotificationsCode::OnFirstFrame() {
-  Center().RegisterChannel({CHANEL_ID, "NAME", "Description", NotificationChannel::Importance::kHigh});
+  Center().RegisterChannel(
+      {CHANEL_ID, "NAME", "Description", NotificationChannel::Importance::kHigh});
 }
 
 Sequence MobileNotificationsCode::RequestNotificationPermission() {

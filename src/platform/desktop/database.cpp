@@ -21,13 +21,16 @@ void Bind(sqlite3_stmt* statement, int place, const Database::Value& value) {
 
 Database::Value Column(sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_INTEGER:
+      return std::int64_t{sqlite3_column_int64(statement, column)};
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, column);
     case SQLITE_TEXT: {
       const unsigned char* text = sqlite3_column_text(statement, column);
       return std::string(text, text + sqlite3_column_bytes(statement, column));
     }
-    default: return {};
+    default:
+      return {};
   }
 }
 
@@ -70,7 +73,8 @@ sqlite3_stmt* Database::Prepared(const std::string& sql) {
   auto& statement = statements_[sql];
   if (!statement) {
     sqlite3_stmt* fresh = nullptr;
-    if (sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &fresh, nullptr) != SQLITE_OK) Fail();
+    if (sqlite3_prepare_v2(connection_.get(), sql.c_str(), -1, &fresh, nullptr) != SQLITE_OK)
+      Fail();
     statement.reset(fresh);
   }
   return statement.get();

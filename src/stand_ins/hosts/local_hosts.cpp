@@ -1,0 +1,34 @@
+#include "stand_ins/hosts/local_hosts.h"
+
+#include "engine/core/assets.h"
+#include "stand_ins/hosts/data_host.h"
+
+namespace tide {
+namespace {
+
+LocalServer::Handler Page(const std::string& asset) {
+  return [asset](const LocalServer::Request&) {
+    return LocalServer::Reply{.body = ReadFile(AssetPath(asset)),
+                              .content_type = "text/html; charset=utf-8"};
+  };
+}
+
+}  // namespace
+
+LocalHosts::LocalHosts() {
+  AddDataHost(services_, AssetPath("balance"));
+  services_.Start();
+
+  site_.Get("/privacy/", Page("site/privacy.html"));
+  site_.Get("/rule/", Page("site/terms.html"));
+  site_.Start();
+}
+
+void LocalHosts::StandInFor(AppConfig::Hosts& hosts) const {
+  if (hosts.data.empty()) hosts.data = services_.Authority();
+  if (hosts.region.empty()) hosts.region = services_.Authority();
+  if (hosts.backend.empty()) hosts.backend = "https://" + services_.Authority();
+  if (hosts.site.empty()) hosts.site = "http://" + site_.Authority();
+}
+
+}  // namespace tide

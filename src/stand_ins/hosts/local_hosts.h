@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/app_config.h"
+#include "stand_ins/hosts/local_server.h"
+
+namespace tide {
+
+// The maker's hosts, run inside this process.
+class LocalHosts {
+ public:
+  LocalHosts();
+
+  // Points each host that is empty at the local one.
+  void StandInFor(AppConfig::Hosts& hosts) const;
+  const std::string& CertificatePem() const { return services_.CertificatePem(); }
+
+ private:
+  // Whatever their handlers use is declared above the servers, so that it outlives them.
+  LocalServer services_;
+  // The pages are for a browser, which would warn of a certificate that only the game trusts.
+  LocalServer site_{LocalServer::Transport::kPlain};
+};
+
+}  // namespace tide

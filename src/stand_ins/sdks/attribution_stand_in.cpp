@@ -1,0 +1,21 @@
+#include "stand_ins/sdks/attribution_stand_in.h"
+
+#include "platform/preferences.h"
+
+namespace tide {
+
+bool AttributionStandIn::OptInOutUsingConsentPlatform() {
+  // A digit for each purpose; the first is storing and reading information on the device.
+  opted_in_ = preferences_.GetString("IABTCF_PurposeConsents").starts_with('1');
+  return opted_in_;
+}
+
+void AttributionStandIn::SendEvent(const std::string& name) {
+  if (connected_ && opted_in_) log_.Record({kName, name});
+}
+
+void AttributionStandIn::OnAdImpression() {
+  if (hears_impressions_) SendEvent("ad_impression");
+}
+
+}  // namespace tide

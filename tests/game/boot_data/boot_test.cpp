@@ -1,0 +1,7 @@
+#include "support/game_test.h"
+namespace tide {
+TEST_F(GameTest, Boots) {
+  game.Start();
+  game.Restart();
+}
+}  // namespace tide

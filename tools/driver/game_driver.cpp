@@ -1,0 +1,143 @@
+#include "driver/game_driver.h"
+
+#include <cstdlib>
+
+#include "engine/render/gl_window.h"
+#include "engine/render/scene_renderer.h"
+#include "engine/ui/ui_rect.h"
+
+namespace tide {
+namespace {
+
+// The play scene builds its map in one frame and binds it in the next.
+constexpr int kSetUpFrames = 3;
+
+int FramesIn(GameDriver::Duration span) {
+  return static_cast<int>(std::lround(span / GameDriver::kFrame));
+}
+
+}  // namespace
+
+GameDriver::GameDriver()
+    : error_counter_(
+          [this](LogLevel level, std::string_view) { errors_ += level == LogLevel::kError; }) {
+  options.data_dir = temp_folder_.Path();
+  options.settings = Settings::Load();
+}
+
+GameDriver::~GameDriver() = default;
+
+void GameDriver::Start(const PreparedSave& save) {
+  Launch(save);
+  if (!RunUntilScene("game")) {
+    throw std::runtime_error("the game did not get past the scene " + GetWorld().SceneName());
+  }
+  RunFrames(kSetUpFrames);
+}
+
+void GameDriver::Launch(const PreparedSave& save) {
+  if (app_) throw std::logic_error("the game is running already");
+  device.quit_requested = false;
+  app_ = std::make_unique<App>(options, clock, device);
+  save.WriteTo(Prefs());
+}
+
+void GameDriver::Quit() {
+  GetApp().Quit();
+  app_.reset();
+}
+
+void GameDriver::Restart(Duration away) {
+  Quit();
+  clock.Advance(away);
+  Start();
+}
+
+void GameDriver::Step() {
+  GetApp().FinishPendingIo(io_patience);
+  clock.Advance(kFrame);
+  app_->Step(static_cast<float>(kFrame.count()));
+  ++frames_;
+}
+
+void GameDriver::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void GameDriver::RunFor(Duration span) { RunFrames(FramesIn(span)); }
+
+bool GameDriver::RunUntil(const std::function<bool()>& done, Duration limit) {
+  for (int frames_left = FramesIn(limit); !done(); Step()) {
+    if (frames_left-- <= 0) return false;
+  }
+  return true;
+}
+
+bool GameDriver::RunUntilScene(std::string_view scene, Duration limit) {
+  return RunUntil([&] { return GetWorld().SceneName() == scene; }, limit);
+}
+
+void GameDriver::Press(const Vec2& position) {
+  GetWorld().pointer.Press(position);
+  Step();
+}
+
+void GameDriver::Move(const Vec2& position) {
+  GetWorld().pointer.Move(position);
+  Step();
+}
+
+void GameDriver::Release() {
+  Pointer& pointer = GetWorld().pointer;
+  pointer.Release(pointer.Position());
+  Step();
+}
+
+void GameDriver::Tap(const Vec2& position) {
+  Press(position);
+  Release();
+}
+
+void GameDriver::Tap(Object& element) {
+  if (!element.ActiveInTree()) throw std::runtime_error(element.Path() + " is not showing");
+  Tap(element.Get<UiRect>().ScreenRect().Center());
+}
+
+void GameDriver::Drag(const Vec2& from, const Vec2& to, Duration span) {
+  Press(from);
+  const int frames = std::max(FramesIn(span), 1);
+  for (int i = 1; i <= frames; ++i) Move(Lerp(from, to, static_cast<float>(i) / frames));
+  Release();
+}
+
+App& GameDriver::GetApp() {
+  if (!app_) throw std::logic_error("the game is not running");
+  return *app_;
+}
+
+Object& GameDriver::Get(std::string_view path) {
+  const std::size_t slash = path.find('/');
+  Object* top = GetWorld().Find(path.substr(0, slash));
+  if (!top) throw std::runtime_error(fmt::format("no active object for {}", path));
+  return slash == path.npos ? *top : top->Child(path.substr(slash + 1));
+}
+
+SceneRenderer& GameDriver::Draw() {
+  const Vec2 size = GetWorld().screen.size;
+  if (!window_ || window_->PixelSize() != size) {
+    renderer_.reset();
+    window_.reset();
+    setenv("SDL_VIDEODRIVER", "offscreen", /*overwrite=*/1);
+    window_ = std::make_unique<GlWindow>(WindowOptions{.width = static_cast<int>(size.x),
+                                                       .height = static_cast<int>(size.y),
+                                                       .hidden = true,
+                                                       .vsync = false});
+    renderer_ = std::make_unique<SceneRenderer>();
+  }
+  renderer_->Draw(GetWorld());
+  return *renderer_;
+}
+
+void GameDriver::Screenshot(const std::string& path) { Draw().Screenshot(path); }
+
+}  // namespace tide
