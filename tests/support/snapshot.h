@@ -11,11 +11,10 @@ namespace tide {
 //   Snapshot(world).Save("shop.png");
 class Snapshot {
  public:
-  explicit Snapshot(World& world, Smoothing smoothing = Smoothing::kMultisample)
+  explicit Snapshot(World& world)
       : window_({.width = static_cast<int>(world.screen.size.x),
                  .height = static_cast<int>(world.screen.size.y),
-                 .hidden = true}),
-        renderer_(smoothing) {
+                 .hidden = true}) {
     Redraw(world);
   }
 

@@ -38,23 +38,6 @@ in vec4 tint;
 out vec4 pixel;
 void main() { pixel = texture(picture, at) * tint; })";
 
-// Finds the slope of the brightness at each pixel and blurs across it, which is along an edge.
-constexpr const char* kSmoothingFragmentShader = R"(
-uniform sampler2D picture;
-in vec2 at;
-out vec4 pixel;
-float Luma(vec2 point) { return dot(texture(picture, point).rgb, vec3(0.3, 0.59, 0.11)); }
-void main() {
-  vec2 texel = 1.0 / vec2(textureSize(picture, 0));
-  vec2 rise = 0.5 * texel;
-  vec2 fall = vec2(rise.x, -rise.y);
-  float rising = Luma(at + rise) - Luma(at - rise);
-  float falling = Luma(at + fall) - Luma(at - fall);
-  vec2 along = vec2(falling - rising, falling + rising);
-  vec2 reach = along / (max(abs(along.x), abs(along.y)) + 0.02) * 0.75 * texel;
-  pixel = 0.5 * (texture(picture, at + reach) + texture(picture, at - reach));
-})";
-
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
 void BlendPremultiplied() {
@@ -67,7 +50,6 @@ void BlendPremultiplied() {
 Painter::Painter()
     : mesh_program_(kMeshVertexShader, kMeshFragmentShader),
       quad_program_(kQuadVertexShader, kQuadFragmentShader),
-      smoothing_program_(kQuadVertexShader, kSmoothingFragmentShader),
       mesh_stream_(sizeof(MeshBatch::Vertex),
                    {{3, GL_FLOAT, offsetof(MeshBatch::Vertex, position)},
                     {4, GL_UNSIGNED_BYTE, offsetof(MeshBatch::Vertex, color)}}),
@@ -121,10 +103,10 @@ void Painter::PaintQuads(const QuadList& quads, const Mat4& transform, bool dept
   glDepthMask(GL_TRUE);
 }
 
-void Painter::PaintPicture(const GlTexture& picture, bool smooth_edges) {
+void Painter::PaintPicture(const GlTexture& picture) {
   const std::array<QuadVertex, 4> corners{
       {{{-1, -1, 0}, {0, 0}}, {{1, -1, 0}, {1, 0}}, {{1, 1, 0}, {1, 1}}, {{-1, 1, 0}, {0, 1}}}};
-  (smooth_edges ? smoothing_program_ : quad_program_).Use(Mat4(1));
+  quad_program_.Use(Mat4(1));
   quad_stream_.SetVertices(std::as_bytes(std::span(corners)));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);

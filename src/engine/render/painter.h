@@ -20,8 +20,8 @@ class Painter {
 
   void PaintMeshes(const MeshBatch& batch, const Mat4& transform);
   void PaintQuads(const QuadList& quads, const Mat4& transform, bool depth_test);
-  // Covers the viewport with `picture`, whose jagged edges it can smooth on the way.
-  void PaintPicture(const GlTexture& picture, bool smooth_edges);
+  // Covers the viewport with `picture`.
+  void PaintPicture(const GlTexture& picture);
 
   // The copy of `texture`, brought up to date.
   GlTexture& Upload(Texture& texture);
@@ -39,7 +39,6 @@ class Painter {
 
   GlProgram mesh_program_;
   GlProgram quad_program_;
-  GlProgram smoothing_program_;
   GlStream mesh_stream_;
   GlStream quad_stream_;
   std::vector<std::uint32_t> quad_indices_;

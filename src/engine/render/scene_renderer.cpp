@@ -11,12 +11,8 @@
 namespace tide {
 namespace {
 
+// Even on software GL, multisampling costs little more than a filter over the finished picture.
 constexpr int kSamples = 4;
-
-bool IsSoftwareGl() {
-  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
-}
 
 // The members of a roster by rising order, and in the roster's order where that is equal.
 template <class T>
@@ -58,8 +54,7 @@ void Clear(Color color) {
 
 // What cameras of one size draw into.
 struct Surface {
-  Surface(const Vec2& size, int samples)
-      : canvas(size.x, size.y, samples), picture(size.x, size.y) {}
+  Surface(const Vec2& size) : canvas(size.x, size.y, kSamples), picture(size.x, size.y) {}
 
   GlCanvas canvas;
   GlTexture picture;
@@ -70,10 +65,6 @@ struct Surface {
 
 class SceneRenderer::Passes {
  public:
-  explicit Passes(Smoothing smoothing)
-      : filters_(smoothing == Smoothing::kAutomatic ? IsSoftwareGl()
-                                                    : smoothing == Smoothing::kFilter) {}
-
   void Draw(World& world) {
     size = glm::max(world.screen.size, 1.0f);
     painter.BeginFrame();
@@ -94,8 +85,7 @@ class SceneRenderer::Passes {
   Surface& BindSurface(const Vec2& wanted) {
     const Vec2 pixels = glm::floor(wanted);
     auto found = std::ranges::find(surfaces_, pixels, [](auto& s) { return s.canvas.Size(); });
-    Surface& surface =
-        found != surfaces_.end() ? *found : surfaces_.emplace_back(pixels, filters_ ? 0 : kSamples);
+    Surface& surface = found != surfaces_.end() ? *found : surfaces_.emplace_back(pixels);
     surface.used = true;
     surface.canvas.Bind();
     return surface;
@@ -105,7 +95,7 @@ class SceneRenderer::Passes {
     Surface& surface = BindSurface(camera.ViewportSize());
     Clear(camera.background);
     // Textures start with their top row.
-    DrawView(camera, surface, Compose(Vec3(0), kNoRotation, {1, -1, 1}));
+    DrawView(camera, Compose(Vec3(0), kNoRotation, {1, -1, 1}));
     surface.canvas.Resolve(painter.Upload(*camera.target));
   }
 
@@ -117,10 +107,10 @@ class SceneRenderer::Passes {
     }
     Surface& surface = BindSurface(size);
     Clear(cameras.front()->background.WithAlpha(1));
-    for (const Camera* camera : cameras) DrawView(*camera, surface, Mat4(1));
+    for (const Camera* camera : cameras) DrawView(*camera, Mat4(1));
     surface.canvas.Resolve(surface.picture);
     BindWindow();
-    painter.PaintPicture(surface.picture, false);
+    painter.PaintPicture(surface.picture);
   }
 
   void BindWindow() const {
@@ -128,7 +118,7 @@ class SceneRenderer::Passes {
     glViewport(0, 0, size.x, size.y);
   }
 
-  void DrawView(const Camera& camera, Surface& surface, const Mat4& flip) {
+  void DrawView(const Camera& camera, const Mat4& flip) {
     World& world = camera.GetWorld();
     instances_.clear();
     world.Use<MeshScene>().sources.ForEach([&](const MeshSource& source) {
@@ -137,11 +127,6 @@ class SceneRenderer::Passes {
     batch_.Build(instances_, camera.ViewProjection(), world.Use<LightScene>().For(camera.layers));
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     painter.PaintMeshes(batch_, flip);
-    if (filters_) {  // before the flats, whose text must stay sharp
-      surface.canvas.Resolve(surface.picture);
-      surface.canvas.Bind();
-      painter.PaintPicture(surface.picture, true);
-    }
     DrawFlats(camera, flip * camera.ViewProjection());
   }
 
@@ -164,14 +149,13 @@ class SceneRenderer::Passes {
     quads_.Clear();
   }
 
-  bool filters_;
   std::list<Surface> surfaces_;
   std::vector<MeshInstance> instances_;
   MeshBatch batch_;
   QuadList quads_;
 };
 
-SceneRenderer::SceneRenderer(Smoothing smoothing) : passes_(std::make_unique<Passes>(smoothing)) {}
+SceneRenderer::SceneRenderer() : passes_(std::make_unique<Passes>()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 

@@ -14,14 +14,10 @@ struct RenderStats {
   int triangles = 0;
 };
 
-// How jagged edges are smoothed. Software GL takes nearly twice as long over a multisampled frame,
-// so the automatic choice there is a filter over the finished picture.
-enum class Smoothing { kAutomatic, kMultisample, kFilter };
-
 // Draws a world with OpenGL ES 3. A context must be current for as long as it lives.
 class SceneRenderer {
  public:
-  explicit SceneRenderer(Smoothing smoothing = Smoothing::kAutomatic);
+  SceneRenderer();
   ~SceneRenderer();
 
   // Draws every camera and then the overlays into the window, at the size of the world's screen.

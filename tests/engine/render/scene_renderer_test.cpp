@@ -71,18 +71,16 @@ TEST_F(Drawing, ShadowsAreBlueAndDoNotAddUp) {
   world.CreateObject("sun").Add<Light>(Lighting{.direction = {1, -1, 0}});
   Place(cube, {-2, 1, 0}, kRed);
   MeshRenderer& second = Place(cube, {-2, 1, 0.2f}, kRed);
-  for (const Smoothing smoothing : {Smoothing::kMultisample, Smoothing::kFilter}) {
-    second.SetEnabled(false);
-    Snapshot shot(world, smoothing);
-    const Color shadow = At(shot, {0, 0, 0});
-    EXPECT_TRUE(Looks(At(shot, {-2, 2, 0}), kRed));
-    EXPECT_TRUE(Looks(At(shot, {2, 0, 0}), kWhite));
-    EXPECT_LT(shadow.r + 0.1f, shadow.b);
+  second.SetEnabled(false);
+  Snapshot shot(world);
+  const Color shadow = At(shot, {0, 0, 0});
+  EXPECT_TRUE(Looks(At(shot, {-2, 2, 0}), kRed));
+  EXPECT_TRUE(Looks(At(shot, {2, 0, 0}), kWhite));
+  EXPECT_LT(shadow.r + 0.1f, shadow.b);
 
-    second.SetEnabled(true);
-    shot.Redraw(world);
-    EXPECT_TRUE(Looks(At(shot, {0, 0, 0}), shadow));
-  }
+  second.SetEnabled(true);
+  shot.Redraw(world);
+  EXPECT_TRUE(Looks(At(shot, {0, 0, 0}), shadow));
 }
 
 TEST_F(Drawing, OnlyWhatIsInViewIsSentAndInFewCalls) {
