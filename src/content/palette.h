@@ -18,6 +18,15 @@ struct Palette {
   static constexpr Color kBlue = Rgb(0x3D8BFF);
   static constexpr Color kMoney = Rgb(0x4CCB5F);
   static constexpr Color kInk = Rgb(0x22304A);
+
+  static constexpr Color kOrange = Rgb(0xFF8A2B);
+  static constexpr Color kPink = Rgb(0xFF8FB8);
+  static constexpr Color kPurple = Rgb(0x9B6BF2);
+  static constexpr Color kLeaf = Rgb(0x3DB45A);
+  static constexpr Color kBrown = Rgb(0x8A5634);
+  static constexpr Color kSteel = Rgb(0xCBD6E6);
+  static constexpr Color kSlate = Rgb(0x56658A);
+  static constexpr Color kGlass = Rgb(0xB5ECFF);
 };
 
 }  // namespace tide
