@@ -15,11 +15,11 @@ constexpr float kChunkSize = 8;
 // A shape that is shorter than this in every direction casts no shadow.
 constexpr float kSmallestCaster = 0.4f;
 
-Mat4 ToMatrix(const Placement& place) {
+Mat4 ToMatrix(const ShapePlace& place) {
   return Compose(place.at, FromEuler(place.turn), place.scale);
 }
 
-Placement Scaled(Placement place, const Vec3& scale) {
+ShapePlace Scaled(ShapePlace place, const Vec3& scale) {
   place.scale *= scale;
   return place;
 }
@@ -73,52 +73,52 @@ std::vector<Vec2> RectangleOutline(const Vec2& size) {
 
 }  // namespace
 
-MeshBuilder& MeshBuilder::Box(const Vec3& size, Color color, const Placement& place) {
+MeshBuilder& MeshBuilder::Box(const Vec3& size, Color color, const ShapePlace& place) {
   const MeshChunk box = BoxShape(size, color);
   return AddSolid(box, box, place);
 }
 
 MeshBuilder& MeshBuilder::RoundBox(const Vec3& size, float bevel, Color color,
-                                   const Placement& place) {
+                                   const ShapePlace& place) {
   return AddSolid(RoundBoxShape(size, bevel, color), BoxShape(size - bevel * 0.6f, color), place);
 }
 
-MeshBuilder& MeshBuilder::Ball(float radius, Color color, const Placement& place) {
+MeshBuilder& MeshBuilder::Ball(float radius, Color color, const ShapePlace& place) {
   return Ball(Vec3(radius), color, place);
 }
 
-MeshBuilder& MeshBuilder::Ball(const Vec3& radii, Color color, const Placement& place) {
+MeshBuilder& MeshBuilder::Ball(const Vec3& radii, Color color, const ShapePlace& place) {
   return AddRound([&](int sides) { return BallShape(-90, sides, color); }, 1, Scaled(place, radii));
 }
 
 MeshBuilder& MeshBuilder::Torus(float radius, float tube_radius, Color color,
-                                const Placement& place) {
+                                const ShapePlace& place) {
   return AddRound([&](int sides) { return TorusShape(radius, tube_radius, sides, color); },
                   radius + tube_radius, place);
 }
 
 MeshBuilder& MeshBuilder::Cylinder(float radius, float height, Color color,
-                                   const Placement& place) {
+                                   const ShapePlace& place) {
   return Cone(radius, radius, height, color, place);
 }
 
 MeshBuilder& MeshBuilder::Cone(float bottom_radius, float top_radius, float height, Color color,
-                               const Placement& place) {
+                               const ShapePlace& place) {
   return Lathe({{0, 0}, {bottom_radius, 0}, {top_radius, height}, {0, height}}, color, place);
 }
 
-MeshBuilder& MeshBuilder::Dome(const Vec3& radii, Color color, const Placement& place) {
+MeshBuilder& MeshBuilder::Dome(const Vec3& radii, Color color, const ShapePlace& place) {
   return AddRound([&](int sides) { return BallShape(0, sides, color); }, 1, Scaled(place, radii));
 }
 
 MeshBuilder& MeshBuilder::Lathe(const std::vector<LathePoint>& outline, Color color,
-                                const Placement& place) {
+                                const ShapePlace& place) {
   return AddRound([&](int sides) { return LatheShape(outline, sides, color); },
                   std::ranges::max(outline, {}, &LathePoint::radius).radius, place);
 }
 
 MeshBuilder& MeshBuilder::Prism(const std::vector<Vec2>& outline, float height, Color color,
-                                const Placement& place) {
+                                const ShapePlace& place) {
   const MeshChunk prism = PrismShape(outline, height, color);
   return AddSolid(prism, prism, place);
 }
@@ -131,12 +131,12 @@ MeshBuilder& MeshBuilder::Rod(const Vec3& from, const Vec3& to, float radius, Co
   return Cylinder(radius, Distance(from, to), color, {.at = from, .turn = turn, .sides = sides});
 }
 
-MeshBuilder& MeshBuilder::Quad(const Vec2& size, Color color, const Placement& place) {
+MeshBuilder& MeshBuilder::Quad(const Vec2& size, Color color, const ShapePlace& place) {
   return Polygon(RectangleOutline(size), color, place);
 }
 
 MeshBuilder& MeshBuilder::Gradient(const Vec2& size, Color near, Color far,
-                                   const Placement& place) {
+                                   const ShapePlace& place) {
   MeshChunk quad = PolygonShape(RectangleOutline(size), near);
   for (MeshVertex& vertex : quad.vertices) {
     if (vertex.position.z > 0) vertex.color = far;
@@ -145,7 +145,7 @@ MeshBuilder& MeshBuilder::Gradient(const Vec2& size, Color near, Color far,
 }
 
 MeshBuilder& MeshBuilder::RoundQuad(const Vec2& size, float radius, Color color,
-                                    const Placement& place) {
+                                    const ShapePlace& place) {
   const int steps = std::max(1, Sides(radius, place) / 4);
   std::vector<Vec2> outline;
   float degrees = 180;
@@ -159,22 +159,22 @@ MeshBuilder& MeshBuilder::RoundQuad(const Vec2& size, float radius, Color color,
   return Polygon(outline, color, place);
 }
 
-MeshBuilder& MeshBuilder::Disc(float radius, Color color, const Placement& place) {
+MeshBuilder& MeshBuilder::Disc(float radius, Color color, const ShapePlace& place) {
   return Ring(0, radius, color, place);
 }
 
 MeshBuilder& MeshBuilder::Ring(float inner_radius, float outer_radius, Color color,
-                               const Placement& place) {
+                               const ShapePlace& place) {
   return AddShape(
       LatheShape({{outer_radius, 0}, {inner_radius, 0}}, Sides(outer_radius, place), color), place);
 }
 
 MeshBuilder& MeshBuilder::Polygon(const std::vector<Vec2>& outline, Color color,
-                                  const Placement& place) {
+                                  const ShapePlace& place) {
   return AddShape(PolygonShape(outline, color), place);
 }
 
-MeshBuilder& MeshBuilder::Glint(const Vec2& size, Color color, const Placement& place) {
+MeshBuilder& MeshBuilder::Glint(const Vec2& size, Color color, const ShapePlace& place) {
   // Modelled at half its size: the wave doubles it at one end and closes it at the other.
   const Vec2 half = size * 0.25f;
   const float tip = half.x - half.y * 1.5f;
@@ -192,7 +192,7 @@ MeshBuilder& MeshBuilder::Blade(const std::vector<Vec3>& corners, Color color) {
   return AddSolid(blade, blade, {});
 }
 
-MeshBuilder& MeshBuilder::Add(const Mesh& mesh, const Placement& place, Color tint) {
+MeshBuilder& MeshBuilder::Add(const Mesh& mesh, const ShapePlace& place, Color tint) {
   for (MeshChunk chunk : mesh.Chunks()) {
     for (MeshVertex& vertex : chunk.vertices) vertex.color = vertex.color * tint;
     if (chunk.kind != Kind::kShadow) {
@@ -204,7 +204,7 @@ MeshBuilder& MeshBuilder::Add(const Mesh& mesh, const Placement& place, Color ti
   return *this;
 }
 
-MeshBuilder& MeshBuilder::Push(const Placement& place) {
+MeshBuilder& MeshBuilder::Push(const ShapePlace& place) {
   Group group = groups_.back();
   group.matrix *= ToMatrix(place);
   groups_.push_back(std::move(group));
@@ -275,7 +275,7 @@ MeshPtr MeshBuilder::Build() const {
   return std::make_shared<const Mesh>(std::move(chunks));
 }
 
-int MeshBuilder::Sides(float radius, const Placement& place) const {
+int MeshBuilder::Sides(float radius, const ShapePlace& place) const {
   if (place.sides > 0) return place.sides;
   const float scale = Longest(place.scale) * glm::length(Vec3(groups_.back().matrix[0]));
   // Keeps each side within about half a pixel of the true circle at the game's scale.
@@ -283,13 +283,13 @@ int MeshBuilder::Sides(float radius, const Placement& place) const {
 }
 
 MeshBuilder& MeshBuilder::AddRound(const std::function<MeshChunk(int)>& shape, float radius,
-                                   const Placement& place) {
+                                   const ShapePlace& place) {
   const int sides = Sides(radius, place);
   const int shadow_sides = place.faceted ? sides : std::max(4, sides * 3 / 4);
   return AddSolid(shape(sides), shape(shadow_sides), place);
 }
 
-MeshBuilder& MeshBuilder::AddSolid(MeshChunk shape, MeshChunk shadow, const Placement& place) {
+MeshBuilder& MeshBuilder::AddSolid(MeshChunk shape, MeshChunk shadow, const ShapePlace& place) {
   const Group& group = groups_.back();
   const bool casts =
       group.shadow == Shadow::kOnly ||
@@ -299,7 +299,7 @@ MeshBuilder& MeshBuilder::AddSolid(MeshChunk shape, MeshChunk shadow, const Plac
   return AddShape(std::move(shape), place);
 }
 
-MeshBuilder& MeshBuilder::AddShape(MeshChunk shape, const Placement& place) {
+MeshBuilder& MeshBuilder::AddShape(MeshChunk shape, const ShapePlace& place) {
   if (groups_.back().shadow == Shadow::kOnly) return *this;
   if (place.faceted) shape = Faceted(shape);
   if (place.top) BlendUpwards(shape, *place.top);
@@ -311,7 +311,7 @@ MeshBuilder& MeshBuilder::AddShape(MeshChunk shape, const Placement& place) {
   return *this;
 }
 
-void MeshBuilder::Merge(MeshChunk shape, const Placement& place) {
+void MeshBuilder::Merge(MeshChunk shape, const ShapePlace& place) {
   if (shape.indices.empty()) return;
   const Group& group = groups_.back();
   Transform(shape, group.matrix * ToMatrix(place));

@@ -10,7 +10,7 @@
 namespace tide {
 
 // Where a shape goes: it is scaled, then turned by Euler degrees, then moved.
-struct Placement {
+struct ShapePlace {
   Vec3 at{0};
   Vec3 turn{0};
   Vec3 scale{1};
@@ -41,55 +41,55 @@ class MeshBuilder {
  public:
   // --- Solids centred on their place
 
-  MeshBuilder& Box(const Vec3& size, Color color, const Placement& place = {});  // 12 triangles
+  MeshBuilder& Box(const Vec3& size, Color color, const ShapePlace& place = {});  // 12 triangles
   MeshBuilder& RoundBox(const Vec3& size, float bevel, Color color,
-                        const Placement& place = {});  // 44 triangles
-  MeshBuilder& Ball(float radius, Color color, const Placement& place = {});
-  MeshBuilder& Ball(const Vec3& radii, Color color, const Placement& place = {});
+                        const ShapePlace& place = {});  // 44 triangles
+  MeshBuilder& Ball(float radius, Color color, const ShapePlace& place = {});
+  MeshBuilder& Ball(const Vec3& radii, Color color, const ShapePlace& place = {});
   // Lies flat, like a ring on a table.
-  MeshBuilder& Torus(float radius, float tube_radius, Color color, const Placement& place = {});
+  MeshBuilder& Torus(float radius, float tube_radius, Color color, const ShapePlace& place = {});
 
   // --- Solids that stand on their place and rise along +y
 
-  MeshBuilder& Cylinder(float radius, float height, Color color, const Placement& place = {});
+  MeshBuilder& Cylinder(float radius, float height, Color color, const ShapePlace& place = {});
   MeshBuilder& Cone(float bottom_radius, float top_radius, float height, Color color,
-                    const Placement& place = {});
+                    const ShapePlace& place = {});
   // The upper half of a ball, open below.
-  MeshBuilder& Dome(const Vec3& radii, Color color, const Placement& place = {});
+  MeshBuilder& Dome(const Vec3& radii, Color color, const ShapePlace& place = {});
   // Spins an outline about y. It runs up the outside; a radius of 0 closes an end. Corners
   // sharper than 50 degrees stay sharp.
   MeshBuilder& Lathe(const std::vector<LathePoint>& outline, Color color,
-                     const Placement& place = {});
+                     const ShapePlace& place = {});
   // Raises an outline of (x, z) points, which may be concave and run either way round. Turned by
   // {-90, 0, 0} it reads as (x, y) and grows towards -z.
   MeshBuilder& Prism(const std::vector<Vec2>& outline, float height, Color color,
-                     const Placement& place = {});
+                     const ShapePlace& place = {});
 
   // A cylinder between two points.
   MeshBuilder& Rod(const Vec3& from, const Vec3& to, float radius, Color color, int sides = 0);
 
   // --- Sheets that face +y and cast no shadow; turned by {-90, 0, 0} they face -z
 
-  MeshBuilder& Quad(const Vec2& size, Color color, const Placement& place = {});
+  MeshBuilder& Quad(const Vec2& size, Color color, const ShapePlace& place = {});
   // Blends from `near` at its -z edge to `far` at its +z edge.
-  MeshBuilder& Gradient(const Vec2& size, Color near, Color far, const Placement& place = {});
-  MeshBuilder& RoundQuad(const Vec2& size, float radius, Color color, const Placement& place = {});
-  MeshBuilder& Disc(float radius, Color color, const Placement& place = {});
+  MeshBuilder& Gradient(const Vec2& size, Color near, Color far, const ShapePlace& place = {});
+  MeshBuilder& RoundQuad(const Vec2& size, float radius, Color color, const ShapePlace& place = {});
+  MeshBuilder& Disc(float radius, Color color, const ShapePlace& place = {});
   MeshBuilder& Ring(float inner_radius, float outer_radius, Color color,
-                    const Placement& place = {});
-  MeshBuilder& Polygon(const std::vector<Vec2>& outline, Color color, const Placement& place = {});
+                    const ShapePlace& place = {});
+  MeshBuilder& Polygon(const std::vector<Vec2>& outline, Color color, const ShapePlace& place = {});
   // A glowing streak on water that grows, drifts and vanishes in its own time.
-  MeshBuilder& Glint(const Vec2& size, Color color, const Placement& place = {});
+  MeshBuilder& Glint(const Vec2& size, Color color, const ShapePlace& place = {});
 
   // A flat fan about its first corner that shows both sides and casts a shadow: a fin or a leaf.
   MeshBuilder& Blade(const std::vector<Vec3>& corners, Color color);
 
   // Merges in a finished mesh.
-  MeshBuilder& Add(const Mesh& mesh, const Placement& place = {}, Color tint = kWhite);
+  MeshBuilder& Add(const Mesh& mesh, const ShapePlace& place = {}, Color tint = kWhite);
 
   // --- Groups. Pop also undoes the styles that were set since its Push.
 
-  MeshBuilder& Push(const Placement& place = {});
+  MeshBuilder& Push(const ShapePlace& place = {});
   MeshBuilder& Pop();
   // Runs `model` twice, the second time mirrored in x.
   MeshBuilder& Mirrored(const std::function<void()>& model);
@@ -119,12 +119,12 @@ class MeshBuilder {
     std::function<Wave(const Vec3&)> waves;  // in the mesh's space
   };
 
-  int Sides(float radius, const Placement& place) const;
+  int Sides(float radius, const ShapePlace& place) const;
   MeshBuilder& AddRound(const std::function<MeshChunk(int sides)>& shape, float radius,
-                        const Placement& place);
-  MeshBuilder& AddSolid(MeshChunk shape, MeshChunk shadow, const Placement& place);
-  MeshBuilder& AddShape(MeshChunk shape, const Placement& place);
-  void Merge(MeshChunk shape, const Placement& place);
+                        const ShapePlace& place);
+  MeshBuilder& AddSolid(MeshChunk shape, MeshChunk shadow, const ShapePlace& place);
+  MeshBuilder& AddShape(MeshChunk shape, const ShapePlace& place);
+  void Merge(MeshChunk shape, const ShapePlace& place);
 
   std::vector<Group> groups_{1};
   // By kind and by cell of the ground.

@@ -18,7 +18,7 @@ float Volume(const Mesh& mesh) {
 }
 
 TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
-  const Placement place{.at = {3, 2, 1}, .turn = {20, 30, 40}, .sides = 64};
+  const ShapePlace place{.at = {3, 2, 1}, .turn = {20, 30, 40}, .sides = 64};
   const std::vector<Vec2> notched{{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 0}};
   const struct {
     MeshPtr mesh;
