@@ -1,4 +1,5 @@
 #include "content/scenes/scenes.h"
+#include "content/ui/title_screen.h"
 #include "engine/scene/world.h"
 #include "platform/app_config.h"
 #include "platform/attribution_sdk.h"
@@ -8,6 +9,7 @@ namespace tide {
 
 // No consent is asked for yet: it starts the SDKs and moves on.
 void BuildLauncherScene(World& world) {
+  AddTitleScreen(world);
   const std::string& api_key = world.Service<AppConfig>().Key("attribution_api_key");
   world.Service<GameAnalyticsSdk>().Start();
   world.Service<AttributionSdk>().GetInstance(api_key).Connect();

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/scenes/scenes.h"
+#include "content/ui/title_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/assets.h"
 #include "game/boot_data/connection_code.h"
@@ -45,6 +46,7 @@ SoundCode& AddSound(World& world) {
 }  // namespace
 
 void BuildMainScene(World& world) {
+  AddTitleScreen(world);
   MainCode& main = AddPersistent<MainCode>(world, "MainCode");
   main.dataCode = AddPersistent<DataCode>(world, "DataCode");
   main.utilityCode = AddPersistent<UtilityCode>(world, "UtilityCode");

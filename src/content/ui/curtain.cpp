@@ -13,15 +13,6 @@ constexpr int kWavesEachWay = 4;  // enough for a window wider than it is tall
 // How far below the screen the crest has to sink to be out of sight, as a share of its height.
 constexpr float kEbb = -0.2f;
 
-void AddCrest(Object& sea, const Color& color, float height, float period) {
-  Object& crest = AddRect(sea, "crest", At({0, height}, Vec2(0), Anchor::kTop));
-  crest.Add<IdleMotion>(IdleMotion::Motion{.period = period, .bob = {110, 0}});
-  AddImage(crest, "body", At({0, -kWaveSize.y / 2 - 58}, {kWaveSize.x * 9, 120}), {}, color);
-  for (int i = -kWavesEachWay; i <= kWavesEachWay; ++i) {
-    AddImage(crest, "wave", At({i * (kWaveSize.x - 4), 0}, kWaveSize), Sprite::Icon("wave"), color);
-  }
-}
-
 // From 1, where the sea covers the screen, down to kEbb.
 void SetTide(Object& sea, float level) {
   UiRect& rect = sea.Get<UiRect>();
@@ -36,6 +27,15 @@ Clip Tide(float from, float to) {
 }
 
 }  // namespace
+
+void AddCrest(Object& sea, const Color& color, float height, float period) {
+  Object& crest = AddRect(sea, "crest", At({0, height}, Vec2(0), Anchor::kTop));
+  crest.Add<IdleMotion>(IdleMotion::Motion{.period = period, .bob = {110, 0}});
+  AddImage(crest, "body", At({0, -kWaveSize.y / 2 - 58}, {kWaveSize.x * 9, 120}), {}, color);
+  for (int i = -kWavesEachWay; i <= kWavesEachWay; ++i) {
+    AddImage(crest, "wave", At({i * (kWaveSize.x - 4), 0}, kWaveSize), Sprite::Icon("wave"), color);
+  }
+}
 
 Object& AddCurtain(World& world) {
   Object& curtain = AddRect(AddCanvas(world, "CanvasCartain", kCurtainOrder), "Cartain");

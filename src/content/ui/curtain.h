@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/color.h"
+
 #include "engine/scene/object.h"
 
 namespace tide {
@@ -8,5 +10,8 @@ namespace tide {
 // closed, and has the clips "anim_ui_cartain_default" (closed), "anim_ui_cartain_open" and
 // "anim_ui_cartain_close". It blocks touches unless it is fully open.
 Object& AddCurtain(World& world);
+
+// A row of swaying waves, `height` above the top edge of `sea`.
+void AddCrest(Object& sea, const Color& color, float height, float period);
 
 }  // namespace tide
