@@ -22,5 +22,7 @@ ParticleSystem& AddSmokeTrail(Object& object);
 ParticleSystem& AddRedFire(Object& object);
 // A fountain of rainbow stars about 9 high; plays whenever it is shown.
 ParticleSystem& AddRainbowFountain(Object& object);
+// Twinkles about a prize; loops whenever it is shown.
+ParticleSystem& AddSparkles(Object& object);
 
 }  // namespace tide
