@@ -15,18 +15,6 @@ inline btQuaternion ToBullet(const Quat& q) { return {q.x, q.y, q.z, q.w}; }
 inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-// An axis-aligned box in the world.
-struct Bounds {
-  Vec3 min{0};
-  Vec3 max{0};
-
-  Bounds Grown(float by) const { return {min - by, max + by}; }
-  bool Overlaps(const Bounds& other) const {
-    return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z &&
-           max.z >= other.min.z && min.y <= other.max.y && max.y >= other.min.y;
-  }
-};
-
 // How two shapes stand to each other where they are closest.
 struct Gap {
   // Away from the other shape; zero when the two are so deep in each other that there is no
@@ -39,6 +27,18 @@ struct Gap {
 // The physics' side of a Collider: its Bullet shape, placed in the world.
 class Body {
  public:
+  // An axis-aligned box in the world.
+  struct Bounds {
+    Vec3 min{0};
+    Vec3 max{0};
+
+    Bounds Grown(float by) const { return {min - by, max + by}; }
+    bool Overlaps(const Bounds& other) const {
+      return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z &&
+             max.z >= other.min.z && min.y <= other.max.y && max.y >= other.min.y;
+    }
+  };
+
   using ShapeMaker = std::function<std::shared_ptr<btCollisionShape>(const Vec3& scale)>;
 
   Body(const Vec3& center, ShapeMaker make_shape)

@@ -51,7 +51,7 @@ void Physics::SetContacts(Body& a, Body& b, bool on) {
 }
 
 std::vector<const Body*> Physics::BlockersNear(const Body& body, float reach) {
-  const Bounds near = body.GetBounds().Grown(reach);
+  const Body::Bounds near = body.GetBounds().Grown(reach);
   std::vector<const Body*> blockers;
   bodies.ForEach([&](Body& other) {
     if (!body.Blocks(other)) return;
@@ -71,7 +71,7 @@ std::vector<Physics::Touch> Physics::FindTouches() {
   std::vector<Touch> touches;
   for (const Body* mover : running_) {
     if (!mover->mover) continue;
-    const Bounds near = mover->GetBounds().Grown(kContactReach);
+    const Body::Bounds near = mover->GetBounds().Grown(kContactReach);
     for (const Body* other : running_) {
       if (!near.Overlaps(other->GetBounds())) continue;
       const bool seen_from_other = other->mover && other->id <= mover->id;
