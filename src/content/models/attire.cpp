@@ -6,12 +6,14 @@ namespace tide::attire {
 namespace {
 
 constexpr int kSides = 12;
+// Only the shopkeeper wears a hood, and the wardrobe shows it close up.
+constexpr int kHoodSides = 20;
 constexpr float kHoodRadius = 1.16f;
 // Hats are pushed back, or from above they would hide the face.
-const ShapePlace kOnHead{.at = {0, 0.55f, -0.2f}, .turn = {-20, 0, 0}, .sides = kSides};
+const ShapePlace kOnHead{.at = {0, 0.55f, -0.2f}, .turn = {-16, 0, 0}, .sides = 14};
 
 // The top of a ball from a latitude up, leaning back by `lean` degrees, with its rim turned in.
-void Shell(MeshBuilder& b, float radius, float from_degrees, float lean, Color color) {
+void Shell(MeshBuilder& b, float radius, float from_degrees, float lean, Color color, int sides) {
   const int bands = from_degrees < -20 ? 5 : 4;
   std::vector<LathePoint> outline;
   for (int band = 0; band < bands; ++band) {
@@ -20,7 +22,7 @@ void Shell(MeshBuilder& b, float radius, float from_degrees, float lean, Color c
   }
   outline.push_back({0, radius});
   outline.insert(outline.begin(), {outline[0].radius * 0.75f, outline[0].y * 0.75f});
-  b.Lathe(outline, color, {.turn = {-lean, 0, 0}, .sides = kSides});
+  b.Lathe(outline, color, {.turn = {-lean, 0, 0}, .sides = sides});
 }
 
 Modeller Hat(std::vector<LathePoint> outline, Color color) {
@@ -30,7 +32,12 @@ Modeller Hat(std::vector<LathePoint> outline, Color color) {
 }  // namespace
 
 Modeller Hair(Color color) {
-  return [=](MeshBuilder& b) { Shell(b, 1.09f, -10, 48, color); };
+  return [=](MeshBuilder& b) {
+    Shell(b, 1.09f, -10, 50, color, kSides);
+    // A fringe, swept to one side.
+    b.Dome({0.6f, 0.24f, 0.3f}, color,
+           {.at = {-0.22f, 0.6f, 0.7f}, .turn = {52, -18, 0}, .sides = 8});
+  };
 }
 
 Modeller Pigtails(Color color) {
@@ -62,8 +69,8 @@ Modeller Curls(Color color) {
 }
 
 Modeller BrimHat(Color color, Color band) {
-  return Hat({{1.3f, -0.06f},
-              {1.28f, 0.05f},
+  return Hat({{1.22f, -0.06f},
+              {1.2f, 0.05f},
               {0.84f, 0.12f, band},
               {0.8f, 0.38f, color},
               {0.66f, 0.68f},
@@ -79,7 +86,8 @@ Modeller TopHat(Color color, Color band) {
 Modeller Cap(Color color, Color peak) {
   return [=](MeshBuilder& b) {
     b.Push(kOnHead).Dome({1.02f, 0.78f, 1.04f}, color, {.at = {0, -0.06f, 0}, .sides = kSides});
-    b.Dome({0.72f, 0.14f, 0.7f}, peak, {.at = {0, -0.02f, 0.85f}, .sides = 8}).Pop();
+    b.Dome({0.76f, 0.14f, 0.62f}, peak, {.at = {0, 0.02f, 0.92f}, .turn = {12, 0, 0}, .sides = 8})
+        .Pop();
   };
 }
 
@@ -123,13 +131,13 @@ Modeller Moustache(Color color) {
 }
 
 Modeller Hood(Color color) {
-  return [=](MeshBuilder& b) { Shell(b, kHoodRadius, -38, 84, color); };
+  return [=](MeshBuilder& b) { Shell(b, kHoodRadius, -38, 84, color, kHoodSides); };
 }
 
 Modeller HoodStripes(Color color) {
   return [=](MeshBuilder& b) {
-    b.Lathe({{1.19f, -0.14f}, {1.19f, 0.2f}}, color, {.turn = {-84, 0, 0}, .sides = kSides});
-    b.Lathe({{0.96f, 0.7f}, {0.72f, 0.94f}}, color, {.turn = {-84, 0, 0}, .sides = kSides});
+    b.Lathe({{1.19f, -0.14f}, {1.19f, 0.2f}}, color, {.turn = {-84, 0, 0}, .sides = kHoodSides});
+    b.Lathe({{0.96f, 0.7f}, {0.72f, 0.94f}}, color, {.turn = {-84, 0, 0}, .sides = kHoodSides});
   };
 }
 
@@ -234,7 +242,7 @@ Modeller Skirt(Color color) {
 Modeller Cape(Color color) {
   return [=](MeshBuilder& b) {
     b.Lathe({{0.66f, -0.35f}, {0.4f, 0.6f}}, color,
-            {.at = {0, 0, -0.24f}, .scale = {1, 1, 0.6f}, .sides = 8});
+            {.at = {0, 0, -0.3f}, .turn = {14, 0, 0}, .scale = {1, 1, 0.45f}, .sides = 8});
     b.Lathe({{0.52f, 0.52f}, {0.5f, 0.7f}, {0.2f, 0.78f}}, kWhite, {.sides = 8});
   };
 }
@@ -257,18 +265,23 @@ Modeller Tail(Color color, Color fin) {
 }
 
 void WingedBoot(MeshBuilder& b) {
-  b.Lathe({{0.24f, 0.08f}, {0.24f, 0.42f, kWhite}, {0.29f, 0.44f}, {0.29f, 0.56f}, {0, 0.56f}},
+  b.Lathe({{0.24f, 0.08f},
+           {0.24f, 0.42f, kWhite},
+           {0.28f, 0.44f},
+           {0.28f, 0.56f},
+           {0.2f, 0.56f, Palette::kInk},
+           {0, 0.54f}},
           Palette::kCoral, {.sides = 8});
   b.Dome({0.25f, 0.28f, 0.36f}, Palette::kCoral, {.at = {0, 0.08f, 0.18f}, .sides = 8});
   b.RoundBox({0.52f, 0.12f, 0.82f}, 0.06f, Palette::kSun, {.at = {0, 0.06f, 0.15f}});
   b.Mirrored([&] {
-    b.Blade({{0.26f, 0.22f, 0.05f},
-             {0.34f, 0.5f, 0},
-             {0.5f, 0.78f, -0.5f},
-             {0.38f, 0.45f, -0.3f},
-             {0.44f, 0.42f, -0.52f},
-             {0.3f, 0.22f, -0.22f}},
-            kWhite);
+    b.Glow().Blade({{0.26f, 0.2f, -0.05f},
+                    {0.29f, 0.36f, -0.06f},
+                    {0.33f, 0.6f, -0.56f},
+                    {0.31f, 0.4f, -0.42f},
+                    {0.31f, 0.34f, -0.55f},
+                    {0.28f, 0.19f, -0.3f}},
+                   kWhite);
   });
 }
 

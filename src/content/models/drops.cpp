@@ -24,7 +24,8 @@ void Halo(MeshBuilder& b) {
 }
 
 void Boot(MeshBuilder& b) {
-  b.Push({.at = {-0.2f, 0.25f, 0}, .turn = {-15, 105, 0}, .scale = Vec3(2.3f)});
+  b.Push({.at = {-0.1f, 0.3f, 0}, .turn = {28, 0, 10}, .scale = Vec3(2.2f)})
+      .Push({.turn = {0, 90, 0}});
   attire::WingedBoot(b);
 }
 

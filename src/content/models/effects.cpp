@@ -52,7 +52,7 @@ MeshPtr Scrap() {
 
 MeshPtr Column() {
   static const MeshPtr mesh = Model([](MeshBuilder& b) {
-    b.Glow().Lathe({{0.5f, 0}, {0.5f, 1.6f}}, kWhite.WithAlpha(0.8f),
+    b.Glow().Lathe({{0.5f, 0}, {0.5f, 1.6f}}, kWhite.WithAlpha(0.95f),
                    {.sides = 16, .top = kWhite.WithAlpha(0)});
   });
   return mesh;
@@ -117,9 +117,9 @@ ParticleSystem& AddSmokePuff(Object& object) {
                              .burst = 14,
                              .lifetime = {0.5f, 0.8f},
                              .offset = {0, 0.5f, 0},
-                             .radius = {1, 1.7f},
+                             .radius = {0.7f, 1.4f},
                              .angle = {70, 90},
-                             .speed = {4, 7},
+                             .speed = {3, 5},
                              .gravity = -2,
                              .drag = 5,
                              .size = {1.3f, 2},
@@ -165,13 +165,13 @@ ParticleSystem& AddWaterSplash(Object& object) {
 ParticleSystem& AddLevelUpCylinder(Object& object) {
   return AddEffect(object, {Shock(4, 0.6f, P::kSun),
                             {.mesh = Column(),
-                             .colors = {Rgb(0xFFE27A)},
+                             .colors = {P::kSun},
                              .burst = 1,
                              .lifetime = {1.1f},
                              .follows = true,
                              .size = {2.3f},
                              .birth = {1, 0, 1},
-                             .peak = 0.3f,
+                             .peak = 0.45f,
                              .death = {0.7f, 1.4f, 0.7f},
                              .fades = true},
                             {.mesh = Twinkle(),

@@ -122,8 +122,8 @@ Clip Type() {
 }
 
 Clip Greet() {
-  return Cycle(0.9f, {.body = {0, 0, 3}, .head = {0, 0, 6}, .right_arm = {-20, 0, 135}},
-               {.body = {0, 0, -1}, .head = {0, 0, 2}, .right_arm = {-20, 0, 95}}, {-0.02f, 0});
+  return Cycle(0.9f, {.body = {0, 0, 3}, .head = {0, 0, 6}, .right_arm = {-30, 0, 150}},
+               {.body = {0, 0, -1}, .head = {0, 0, 2}, .right_arm = {-30, 0, 115}}, {-0.02f, 0});
 }
 
 // Twirls once, and jumps for joy.

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kRoles = static_cast<int>(Role::kRichMan) + 1;
 
+constexpr int kCrowdHeadSides = 12;
+constexpr int kCloseUpHeadSides = 20;
+
 constexpr float kLegLength = 0.68f;
 // The joints, each from its parent; those of the right side.
 const Vec3 kHipJoint{0.2f, 0, 0};
@@ -25,18 +28,18 @@ struct Limbs {
 
 void Face(MeshBuilder& b) {
   b.Mirrored([&] {
-    Spot(b, 1, {21, 7}, {0.115f, 0.16f}, Palette::kInk, 8);
-    Spot(b, 1, {40, -9}, {0.17f, 0.12f}, Rgb(0xFF9DB0));
+    Spot(b, 1.01f, {21, 7}, {0.125f, 0.17f}, Palette::kInk, 8);
+    Spot(b, 1.01f, {40, -9}, {0.17f, 0.12f}, Rgb(0xFF9DB0));
   });
   b.Polygon({{-0.17f, 0}, {-0.1f, 0.12f}, {0, 0.15f}, {0.1f, 0.12f}, {0.17f, 0}}, Rgb(0xA8324A),
-            {.at = {0, -0.16f, 0.99f}, .turn = {102, 0, 0}});
+            {.at = {0, -0.16f, 1}, .turn = {102, 0, 0}});
 }
 
-void Head(MeshBuilder& b, const Outfit& outfit) {
+void Head(MeshBuilder& b, const Outfit& outfit, int sides) {
   // The chin is up, for a camera that looks down.
   b.Push({.at = {0, 0.46f, 0}, .turn = {-10, 0, 0}, .scale = {0.6f, 0.55f, 0.56f}});
   b.Shadows(Shadow::kOnly).Ball(1.12f, kWhite, {.sides = 11});
-  b.Shadows(Shadow::kNone).Ball(1, outfit.skin, {.sides = 12});
+  b.Shadows(Shadow::kNone).Ball(1, outfit.skin, {.sides = sides});
   Face(b);
   for (const Modeller& wear : outfit.head) wear(b);
 }
@@ -61,9 +64,10 @@ void Leg(MeshBuilder& b, const Outfit& outfit) {
           {.at = {0, -kLegLength, 0.07f}, .scale = {1, 1, 1.4f}, .sides = 6});
 }
 
-Limbs Dress(const Outfit& outfit) {
+Limbs Dress(const Outfit& outfit, int head_sides = kCrowdHeadSides) {
   const auto model = [&](auto limb) { return Model([&](MeshBuilder& b) { limb(b, outfit); }); };
-  return {model(Head), model(Body), model(Arm), model(Leg)};
+  return {Model([&](MeshBuilder& b) { Head(b, outfit, head_sides); }), model(Body), model(Arm),
+          model(Leg)};
 }
 
 void AddPair(Object& parent, const std::string& name, const MeshPtr& mesh, const Vec3& joint) {
@@ -111,7 +115,8 @@ void BuildCustomerFigure(Object& model, int look) {
 void BuildShopkeeperFigure(Object& model) {
   static const auto skins = [] {
     std::vector<std::pair<std::string, Limbs>> dressed;
-    for (const Skin& skin : ShopkeeperSkins()) dressed.emplace_back(skin.name, Dress(skin.outfit));
+    for (const Skin& skin : ShopkeeperSkins())
+      dressed.emplace_back(skin.name, Dress(skin.outfit, kCloseUpHeadSides));
     return dressed;
   }();
   for (const auto& [name, limbs] : skins) {

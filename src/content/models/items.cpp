@@ -9,7 +9,7 @@ namespace {
 
 using P = Palette;
 
-const Vec3 kDishSize{1.05f, 0.12f, 0.78f};
+const Vec3 kDishSize{1.05f, 0.08f, 0.78f};
 constexpr Color kSalmon = Rgb(0xFF7A5C);
 constexpr Color kToast = Rgb(0xEDB05A);
 constexpr Color kLobster = Rgb(0xE03A30);
@@ -21,9 +21,11 @@ void Mound(MeshBuilder& b, const Vec3& size, Color side, Color top, const Vec3& 
 
 void Nigiri(MeshBuilder& b) {
   b.Mirrored([&] {
-    Slab(b, {0.34f, 0.12f, 0.56f}, kWhite, {0.23f, 0, 0});
-    Slab(b, {0.4f, 0.13f, 0.62f}, P::kOrange, {0.23f, 0.12f, 0});
-    b.Quad({0.4f, 0.14f}, kWhite, {.at = {0.23f, 0.26f, 0}});
+    Slab(b, {0.36f, 0.07f, 0.6f}, P::kTiles, {0.23f, 0, 0});
+    Slab(b, {0.4f, 0.18f, 0.66f}, P::kOrange, {0.23f, 0.07f, 0});
+    for (const float z : {-0.13f, 0.13f}) {
+      b.Quad({0.38f, 0.07f}, P::kTiles, {.at = {0.23f, 0.26f, z}, .turn = {0, 15, 0}});
+    }
   });
 }
 
@@ -101,16 +103,14 @@ struct Recipe {
 };
 
 constexpr Recipe kRecipes[kFishKinds] = {
-    {Nigiri, P::kTeal, P::kOrange}, {Tin, P::kSteel, P::kBlue},
-    {Steak, P::kDeck, kSalmon},     {Sandwich, kWhite, P::kLeaf},
-    {Rosette, P::kBlue, P::kSun},   {Skewers, P::kLeaf, P::kPink},
-    {Soup, P::kCoral, P::kTeal},    {LobsterTail, P::kSlate, kLobster},
-    {Rolls, P::kSun, P::kPurple}};
+    {Nigiri, kWhite, P::kOrange}, {Tin, P::kSteel, P::kBlue},         {Steak, P::kDeck, kSalmon},
+    {Sandwich, kWhite, P::kLeaf}, {Rosette, P::kBlue, P::kSun},       {Skewers, P::kLeaf, P::kPink},
+    {Soup, P::kCoral, P::kTeal},  {LobsterTail, P::kSlate, kLobster}, {Rolls, P::kSun, P::kPurple}};
 
 void Goods(MeshBuilder& b, int kind) {
   ShadowOfBox(b, {kDishSize.x, 0.4f, kDishSize.z}, {0, 0.2f, 0});
   Slab(b, kDishSize, kRecipes[kind].dish);
-  kRecipes[kind].food(b.Push({.at = kUp * kDishSize.y}));
+  kRecipes[kind].food(b.Push({.at = kUp * kDishSize.y, .scale = {1.04f, 1.12f, 1.06f}}));
 }
 
 void Dirt(MeshBuilder& b, int kind) {
