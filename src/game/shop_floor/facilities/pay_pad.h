@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/shop_floor/area.h"
+#include "game/shop_floor/saved_int.h"
+
+namespace tide {
+
+class Object;
+
+// A pad on the floor into which the shopkeeper pays a price by standing still on it.
+struct PayPad {
+  static constexpr float kWideFill = 2.8f;
+
+  // Has the children "num" and "Fill", and plays the two clips.
+  Object* object = nullptr;
+  // Where the paid money lands.
+  Object* objectMoneyOffset = nullptr;
+  const char* clip_in;
+  const char* clip_out;
+  float fill_width = 1;
+
+  SavedInt paid;
+  Area in_area;
+
+  void Hit(bool inside);
+  void Show(int price) const;
+  void Hide() const;
+};
+
+}  // namespace tide

@@ -1,0 +1,163 @@
+#include "game/shop_floor/player/myself_code.h"
+
+#include "engine/physics/character_controller.h"
+#include "game/play/game_code.h"
+#include "game/shop_floor/amounts.h"
+#include "game/shop_floor/player/swipe_angle_code.h"
+
+namespace tide {
+namespace {
+
+constexpr float kFallSpeed = 5;
+// Full speed is reached with the knob a third of a unit from the ring.
+constexpr float kThrottlePerUnit = 3;
+
+}  // namespace
+
+void MyselfCode::OnFirstFrame() {
+  // StackCode moves these through the world, so they hang under nothing.
+  BuildPile(Item::kBush, BUSH_MAX, nullptr);
+  BuildPile(Item::kStock, STOCK_MAX, nullptr);
+  BuildPile(Item::kDust, DUST_MAX, nullptr);
+  BuildPile(Item::kLot, LOT_MAX, nullptr);
+  SetInfo("");
+  objectSmokeTrail->SetActive(false);
+  objectArrowLooking->SetActive(false);
+}
+
+void MyselfCode::Setup(int _continue) {
+  const int stage = Stage();
+  bush.Bind(mainCode->data_bush[stage], mainCode->data_bush[stage]);
+  stock.Bind(mainCode->data_stock[stage], mainCode->data_stock[stage]);
+  dust.Bind(mainCode->data_dust[stage], mainCode->data_dust[stage]);
+  lot.Bind(mainCode->data_lot[stage], mainCode->data_lot[stage]);
+
+  animator_state_name.clear();
+  is_focus = is_zoom = arrow_looking_with_message_update = false;
+  arrow_looking_check_timer = 0;
+  arrow_looking_with_message = kNoHint;
+  drop_speed_equipment_timer = drop_capacity_equipment_timer = drop_x2_equipment_timer = 0;
+
+  if (_continue != 0) {
+    Warp({mainCode->data_position_x[stage], MapMarker("MyselfZeroPosition").Position().y,
+          mainCode->data_position_z[stage]});
+  } else {
+    Respawn();
+  }
+  objectSmokeTrail->SetActive(true);
+  SetGait(false);
+}
+
+void MyselfCode::OnFrame() {
+  Walk();
+  arrow_looking_check_timer -= DeltaTime();
+  if (arrow_looking_check_timer < 0) {
+    arrow_looking_check_timer = ARROW_LOOKING_CHECK_TIME;
+    if (gameCode->state == GameCode::STATE_PLAY && gameCode->first_move) SetArrowLooking();
+  }
+  RunBoosts();
+}
+
+void MyselfCode::Walk() {
+  const bool steering = PlayerSteering();
+  Vec3 velocity{0, -kFallSpeed, 0};
+  if (steering) {
+    SetAngle(static_cast<float>(swipeAngleCode->input_kakudo));
+    const int row = gameCode->MyselfRow(GameCode::MYSELF_SPEED);
+    float speed = FromThousandths(dataCode->GetDataUpgrade_SpeedParam(row));
+    if (drop_speed_equipment_timer != 0) speed *= FromThousandths(dataCode->DROP_SPEED_MULTI);
+    speed *= std::min(kThrottlePerUnit * swipeAngleCode->input_distance_from_controller, 1.0f);
+    velocity += swipeAngleCode->input_vec_move * speed;
+  }
+  if (steering || animator_state_name != "STATE_CLAPPING") SetGait(steering);
+  characterController->Move(velocity * DeltaTime());
+  if (steering) {
+    mainCode->data_position_x[Stage()] = Owner().Position().x;
+    mainCode->data_position_z[Stage()] = Owner().Position().z;
+  }
+}
+
+void MyselfCode::SetGait(bool running) { SetAcMotion(std::string(Gait(running)) + motion_name_add); }
+
+void MyselfCode::RunBoosts() {
+  const auto run = [this](float& timer, int hud_timer, float& cool_down, int cool_down_seconds) {
+    if (!CountDown(timer, DeltaTime())) return;
+    cool_down = static_cast<float>(cool_down_seconds);
+    gameCode->ShowDropTimer(hud_timer, false);
+    if (hud_timer == GameCode::kSpeedTimer) motion_name_add.clear();
+    Refresh();
+  };
+  run(drop_speed_equipment_timer, GameCode::kSpeedTimer, mainCode->drop_speed_time,
+      dataCode->DROP_SPEED_TIME);
+  run(drop_capacity_equipment_timer, GameCode::kCapacityTimer, mainCode->drop_capacity_time,
+      dataCode->DROP_CAPACITY_TIME);
+  run(drop_x2_equipment_timer, GameCode::kX2Timer, mainCode->drop_x2_time, dataCode->DROP_X2_TIME);
+}
+
+int MyselfCode::CarryingLimit() const {
+  const int row = gameCode->MyselfRow(GameCode::MYSELF_CAPACITY);
+  const int limit = dataCode->GetDataUpgrade_CapacityParam(row);
+  return drop_capacity_equipment_timer != 0 ? Scaled(limit, dataCode->DROP_CAPACITY_MULTI) : limit;
+}
+
+bool MyselfCode::CanTake(Item item) const {
+  if (CarriesOtherThan(item)) return false;
+  if (item == Item::kBush) return bush.count < BUSH_MAX;
+  if (item == Item::kDust) return dust.count < DUST_MAX;
+  return Pile(item).count < CarryingLimit();
+}
+
+void MyselfCode::Receive(Item item) {
+  static constexpr std::array kAdd{&GameCode::AddBush, &GameCode::AddStock, &GameCode::AddDust,
+                                   &GameCode::AddLot};
+  ((*gameCode).*kAdd[static_cast<int>(item)])(1);
+}
+
+void MyselfCode::Release(Item item) {
+  static constexpr std::array kRemove{&GameCode::RemoveBush, &GameCode::RemoveStock,
+                                      &GameCode::RemoveDust, &GameCode::RemoveLot};
+  ((*gameCode).*kRemove[static_cast<int>(item)])(1);
+}
+
+void MyselfCode::Refresh() {
+  ItemHolder::Refresh();
+  Owner().Child("max").SetActive(std::max<int>(stock.count, lot.count) >= CarryingLimit());
+  const int level = mainCode->data_upgrade_myself_level[Stage()][GameCode::MYSELF_CAPACITY];
+  for (int i = 0; i < std::ssize(objectCarts); ++i) objectCarts[i]->SetActive(i == level);
+  objectSpeedBoots->SetActive(drop_speed_equipment_timer != 0);
+  objectPowerGlove->SetActive(drop_capacity_equipment_timer != 0);
+}
+
+void MyselfCode::ShowSkin(Object& figure, int index) {
+  const std::string_view worn = index >= 0 && index < kSkins ? skin_names[index] : "";
+  for (const char* name : skin_names) {
+    if (Object* skin = figure.FindChild(name)) skin->SetActive(name == worn);
+  }
+}
+
+void MyselfCode::Respawn() { Warp(MapMarker("MyselfStartPosition").Position()); }
+
+void MyselfCode::Warp(const Vec3& _vec) {
+  characterController->SetEnabled(false);
+  Owner().SetPosition(_vec);
+  characterController->SetEnabled(true);
+}
+
+void MyselfCode::SetAngle(float _angle) { Owner().Child("angle").SetLocalRotation(Yaw(_angle)); }
+
+void MyselfCode::SetInfo(std::string_view _str) {
+  for (const char* face : {"faceDrool", "faceDollar"}) {
+    objectInfo->Child(face).SetActive(face == _str);
+  }
+}
+
+void MyselfCode::GetX2() {
+  if (drop_x2_equipment_timer == 0) return;
+  Object& pop_up = *objectX2[x2_index];
+  pop_up.SetLocalPosition(
+      {Rng().Float(-0.5f, 0.5f), Rng().Float(-1, -0.5f), pop_up.LocalPosition().z});
+  UtilityCode::SetAnimation(pop_up.Child("x2"), "anim_x2");
+  x2_index = (x2_index + 1) % static_cast<int>(objectX2.size());
+}
+
+}  // namespace tide
