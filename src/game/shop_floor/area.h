@@ -17,6 +17,8 @@ class StepTimer {
   }
 
   void Reset() { left_ = 0; }
+  // Puts the next step off.
+  void Wait(float seconds) { left_ = seconds; }
 
  private:
   float left_ = 0;

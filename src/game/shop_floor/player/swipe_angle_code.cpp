@@ -53,7 +53,7 @@ void SwipeAngleCode::Draw() {
   input_distance_from_controller = 0;
   if (!input_touch) return;
   const auto on_stick_plane = [this](const Vec2& pixel) {
-    return Vec3(Vec2(cameraInput->ScreenToWorld(pixel, 0)), kDrawDepth);
+    return Vec3(Vec2(cameraInput->ScreenToWorld(Vec3(pixel, 0))), kDrawDepth);
   };
   const Vec3 ring = on_stick_plane(input_down);
   const Vec3 knob = MoveTowards(ring, on_stick_plane(input_now), kKnobReach);
