@@ -69,7 +69,8 @@ void GameCode::DestroyMobAgent() { RemoveDone(objectMobAgent, MobAgentCode::STAT
 
 void GameCode::CreateCustomerAgent() {
   if (!create_customer_agent_timer.Due(DeltaTime(), kSpawnPeriod)) return;
-  if (!objectCounter->IsOpen() || CheckOnCounterInCustomerAgent() >= BuyerAgent::kQueuePlaces) return;
+  if (!objectCounter->IsOpen() || CheckOnCounterInCustomerAgent() >= BuyerAgent::kQueuePlaces)
+    return;
   const bool vip = !CameraBusy() && !CheckVIPInCustomerAgent() &&
                    mainCode->vip_customer_timer == 0 && TableOpen(kTableForVipCustomers);
   SpawnInto(objectCustomerAgent, GetWorld(), prefabCustomerAgent,

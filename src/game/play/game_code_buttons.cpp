@@ -101,7 +101,7 @@ void GameCode::PushedButtonSkinClose() {
 void GameCode::PushedButtonUpgradeClose() {
   PlaySE(SoundCode::SE_CANCEL);
   for (const Ref<OfficeCode>& office : objectOffice) {
-  if (office) office->CloseUpgrade();
+    if (office) office->CloseUpgrade();
   }
 }
 

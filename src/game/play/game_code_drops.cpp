@@ -164,7 +164,9 @@ int GameCode::CheckPosInDrop(int _pos) const {
   return CountIn(objectDrop, [_pos](const DropCode& drop) { return drop.pos == _pos; });
 }
 
-void GameCode::ShowDropTimer(int _index, bool _flag) { Slide(*objectUIDropTimer.at(_index), _flag); }
+void GameCode::ShowDropTimer(int _index, bool _flag) {
+  Slide(*objectUIDropTimer.at(_index), _flag);
+}
 
 void GameCode::ShowDropSubTimer(int _index, bool _flag) {
   Slide(*objectUIDropSubTimer.at(_index), _flag);
@@ -189,7 +191,8 @@ void GameCode::UpdateDropSubTimer() {
     SetText(*objectUIDropSubTimer[index], "mat/Timer", GetShowTimer(left));
   };
   for (const Ref<DropCode>& drop : objectDrop) {
-    if (drop && drop->type == DropCode::DROP_TYPE_RICHMAN) update(kRichManSubTimer, drop->show_timer);
+    if (drop && drop->type == DropCode::DROP_TYPE_RICHMAN)
+      update(kRichManSubTimer, drop->show_timer);
   }
   if (objectDeliveryAgent) update(kDeliverySubTimer, objectDeliveryAgent->show_timer);
 }

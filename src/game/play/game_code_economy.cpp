@@ -1,7 +1,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/play/game_code.h"
-#include "game/shop_floor/facilities/unlockable_facility.h"
 #include "game/shop_floor/facilities/product_code.h"
+#include "game/shop_floor/facilities/unlockable_facility.h"
 #include "game/shop_floor/player/myself_code.h"
 
 namespace tide {

@@ -54,16 +54,24 @@ struct GameCode::FundTrack {
   }
 };
 
-const GameCode::FundTrack GameCode::FundTrack::kNormal{
-    "Normal", "NormalBtn", &DataCode::GetDataMap_FundNormalTypes,
-    &DataCode::GetDataMap_FundNormalParams, &MainCode::data_fund_normal_get, nullptr};
-const GameCode::FundTrack GameCode::FundTrack::kManager{
-    "Manager", "ManagerBtn", &DataCode::GetDataMap_FundManagerTypes,
-    &DataCode::GetDataMap_FundManagerParams, &MainCode::data_fund_manager_get,
-    &MainCode::data_purchase_fund_manager};
-const GameCode::FundTrack GameCode::FundTrack::kCeo{
-    "CEO", "CEOBtn", &DataCode::GetDataMap_FundCEOTypes, &DataCode::GetDataMap_FundCEOParams,
-    &MainCode::data_fund_ceo_get, &MainCode::data_purchase_fund_ceo};
+const GameCode::FundTrack GameCode::FundTrack::kNormal{"Normal",
+                                                       "NormalBtn",
+                                                       &DataCode::GetDataMap_FundNormalTypes,
+                                                       &DataCode::GetDataMap_FundNormalParams,
+                                                       &MainCode::data_fund_normal_get,
+                                                       nullptr};
+const GameCode::FundTrack GameCode::FundTrack::kManager{"Manager",
+                                                        "ManagerBtn",
+                                                        &DataCode::GetDataMap_FundManagerTypes,
+                                                        &DataCode::GetDataMap_FundManagerParams,
+                                                        &MainCode::data_fund_manager_get,
+                                                        &MainCode::data_purchase_fund_manager};
+const GameCode::FundTrack GameCode::FundTrack::kCeo{"CEO",
+                                                    "CEOBtn",
+                                                    &DataCode::GetDataMap_FundCEOTypes,
+                                                    &DataCode::GetDataMap_FundCEOParams,
+                                                    &MainCode::data_fund_ceo_get,
+                                                    &MainCode::data_purchase_fund_ceo};
 
 int GameCode::GetMoneySpriteIndex(int param) {
   return StepsReached(param, {50, 100, 200, 500, 1000});

@@ -40,7 +40,8 @@ void GameCode::Refresh() {
   const int stamp = mainCode->data_shop_daily_current;
   objectUIButtonShop->SetActive(true);
   SetShown(*objectUIButtonShop, "Notice",
-           stamp < MainCode::kDailyStamps && mainCode->data_shop_daily_status.at(stamp) == kStampClaimable);
+           stamp < MainCode::kDailyStamps &&
+               mainCode->data_shop_daily_status.at(stamp) == kStampClaimable);
   RefreshSkinButton();
   RefreshHint();
   myselfCode->Refresh();

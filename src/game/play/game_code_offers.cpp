@@ -137,7 +137,8 @@ void GameCode::DeliveryRefresh() {
   Object& panel = objectUIWindowDelivery->Child("base/mat");
   SetText(panel, "Item/num", client.ProgressText());
   panel.Get<Slider>("Item/Slider")
-      .SetValue(Progress(static_cast<float>(client.stock.count), static_cast<float>(client.stock_max)));
+      .SetValue(
+          Progress(static_cast<float>(client.stock.count), static_cast<float>(client.stock_max)));
   SetText(panel, "Timer", client.GetShowTimer());
   SetText(panel, "Money/tmp", std::to_string(client.GetMoney()));
   SetShown(panel, "btn_get", client.Complete());

@@ -39,7 +39,8 @@ void GameCode::RunDailyClock() {
     main.data_shop_daily_current = 0;
     main.data_shop_daily_status.fill(kStampWaiting);
     GrantDailyStamp();
-  } else if (main.data_shop_daily_current < MainCode::kDailyStamps && main.data_shop_daily_sec > 0) {
+  } else if (main.data_shop_daily_current < MainCode::kDailyStamps &&
+             main.data_shop_daily_sec > 0) {
     main.data_shop_daily_sec -= std::exchange(main.passed_sec, 0);
     if (main.data_shop_daily_sec < 1) GrantDailyStamp();
   }
@@ -140,7 +141,8 @@ void GameCode::SubShopVipPackRefresh() {
 
 void GameCode::SubShopAdsFreePackRefresh() {
   ShowPackButton(objectUIWindowSubShopAdsFreePack->Child("mat/Btn"),
-                 mainCode->purchase_price_ads_free_pack, mainCode->data_purchase_ads_free_pack != 0);
+                 mainCode->purchase_price_ads_free_pack,
+                 mainCode->data_purchase_ads_free_pack != 0);
 }
 
 }  // namespace tide

@@ -31,8 +31,9 @@ void GameCode::SkinRefresh() {
     SetShown(panel, "Checkbox", status != kSkinLocked);
     SetShown(panel, "New", status == kSkinNew);
     SetShown(panel, "Button", status == kSkinLocked && ForTokens(skin));
-    SetText(panel, "Button/num",
-            fmt::format("{}/{}", mainCode->data_skin_token[skin], MyselfCode::skin_max_tokens[skin]));
+    SetText(
+        panel, "Button/num",
+        fmt::format("{}/{}", mainCode->data_skin_token[skin], MyselfCode::skin_max_tokens[skin]));
     panel.Get<Image>("Button").sprite = spriteBtnToken[mainCode->CheckRemoveToken(1) ? 0 : 1];
   }
 }
@@ -40,7 +41,8 @@ void GameCode::SkinRefresh() {
 void GameCode::SkinSelectRefresh() {
   const float x = ListOf(*objectUIWindowSkin).Content().Position().x;
   int centred = 0;
-  while (centred < MyselfCode::kSkins - 1 && x < -(static_cast<float>(centred) + 0.5f) * kPanelPitch) {
+  while (centred < MyselfCode::kSkins - 1 &&
+         x < -(static_cast<float>(centred) + 0.5f) * kPanelPitch) {
     ++centred;
   }
   if (centred == skin_focus) return;
@@ -48,9 +50,9 @@ void GameCode::SkinSelectRefresh() {
   LogInfo("### (skin) : {}", centred);
   SetSkinModel(centred);
   for (int skin = 0; skin < MyselfCode::kSkins; ++skin) {
-    UtilityCode::SetAnimation(PanelOf(*objectUIWindowSkin, skin), skin == centred
-                                                                      ? "anim_skin_panel_size_zoom"
-                                                                      : "anim_skin_panel_size_normal");
+    UtilityCode::SetAnimation(
+        PanelOf(*objectUIWindowSkin, skin),
+        skin == centred ? "anim_skin_panel_size_zoom" : "anim_skin_panel_size_normal");
   }
 }
 

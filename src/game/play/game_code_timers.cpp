@@ -41,7 +41,8 @@ void GameCode::RunBreakTime() {
 }
 
 void GameCode::ResetBreakTimeCountBase() {
-  UtilityCode::SetAnimatorPlay(objectUIBreakTimeCountBase->Child("BreaktimeCount"), "STATE_DEFAULT");
+  UtilityCode::SetAnimatorPlay(objectUIBreakTimeCountBase->Child("BreaktimeCount"),
+                               "STATE_DEFAULT");
   count_down_start = false;
 }
 

@@ -48,7 +48,8 @@ void GameCode::OpenWindowConfig(bool _flag) {
   if (!_flag) return;
   window.Get<Toggle>("mat/Toggle_Sound").SetOn(mainCode->data_volume == 1);
   window.Get<Toggle>("mat/Toggle_Haptics").SetOn(mainCode->data_vib == 1);
-  for (int i = 0; i < kDebugButtons; ++i) SetShown(window, "ButtonDebug" + std::to_string(i), false);
+  for (int i = 0; i < kDebugButtons; ++i)
+    SetShown(window, "ButtonDebug" + std::to_string(i), false);
 }
 
 // The stick stays on, so that the player can simply walk away from the desk.

@@ -29,9 +29,7 @@ const ItemTraits& TraitsOf(Item item) {
 
 ItemPile& ItemHolder::Pile(Item item) { return this->*TraitsOf(item).pile; }
 
-Object& ItemHolder::PileBase(Item item) const {
-  return *Ref<Object>(this->*TraitsOf(item).base);
-}
+Object& ItemHolder::PileBase(Item item) const { return *Ref<Object>(this->*TraitsOf(item).base); }
 
 bool ItemHolder::Carrying() const {
   return bush.count > 0 || stock.count > 0 || dust.count > 0 || lot.count > 0;

@@ -85,7 +85,8 @@ int CustomerAgentCode::CheckTargetOpenTableIndex() {
   std::vector<int> empty;
   for (const Ref<TableCode>& table : gameCode->objectTable) {
     if (!table || table->status != TableCode::STATUS_OPEN) continue;
-    const int guests = gameCode->CheckStatusAndTableInCustomerAgent(STATUS_TABLE, table->table_index);
+    const int guests =
+        gameCode->CheckStatusAndTableInCustomerAgent(STATUS_TABLE, table->table_index);
     if (guests == 0) {
       empty.push_back(table->table_index);
     } else if (guests != table->chair_max) {
@@ -129,6 +130,8 @@ void CustomerAgentCode::Dine() {
   }
 }
 
-TableCode& CustomerAgentCode::Table() const { return *gameCode->objectTable.at(target_table_index); }
+TableCode& CustomerAgentCode::Table() const {
+  return *gameCode->objectTable.at(target_table_index);
+}
 
 }  // namespace tide

@@ -31,15 +31,21 @@ CounterCode::Terms CounterCode::UnlockTerms() const {
           dataCode->GetDataCounter_CompletePoint(Stage())};
 }
 
-int CounterCode::LevelPrice() const { return dataCode->GetDataCounter_LevelUpMoneys(Stage(), level); }
+int CounterCode::LevelPrice() const {
+  return dataCode->GetDataCounter_LevelUpMoneys(Stage(), level);
+}
 
 int CounterCode::LevelCount() const { return dataCode->GetDataCounter_MaxLevelIndex(Stage()); }
 
 bool CounterCode::LevelGate() const { return mainCode->data_dust_first_destroy[Stage()] == 1; }
 
-bool CounterCode::Hired() const { return dataCode->GetDataCounter_LevelUpTypes(Stage(), level) != 0; }
+bool CounterCode::Hired() const {
+  return dataCode->GetDataCounter_LevelUpTypes(Stage(), level) != 0;
+}
 
-float CounterCode::WorkSpeed() const { return dataCode->GetDataCounter_LevelWorkSpeeds(Stage(), level); }
+float CounterCode::WorkSpeed() const {
+  return dataCode->GetDataCounter_LevelWorkSpeeds(Stage(), level);
+}
 
 bool CounterCode::FlagAllowed() const { return mainCode->data_stock_first_get[Stage()] == 1; }
 

@@ -29,7 +29,9 @@ void DustBoxCode::OnFirstFrame() {
   }
 }
 
-void DustBoxCode::Setup(int _status) { status.Bind(mainCode->data_dust_box_status[Stage()], _status); }
+void DustBoxCode::Setup(int _status) {
+  status.Bind(mainCode->data_dust_box_status[Stage()], _status);
+}
 
 void DustBoxCode::OnFrame() {
   if (status != STATUS_OPEN) return;

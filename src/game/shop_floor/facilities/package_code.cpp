@@ -78,13 +78,19 @@ PackageCode::Terms PackageCode::UnlockTerms() const {
           dataCode->GetDataPackage_CompletePoint(Stage())};
 }
 
-int PackageCode::LevelPrice() const { return dataCode->GetDataPackage_LevelUpMoneys(Stage(), level); }
+int PackageCode::LevelPrice() const {
+  return dataCode->GetDataPackage_LevelUpMoneys(Stage(), level);
+}
 
 int PackageCode::LevelCount() const { return dataCode->GetDataPackage_MaxLevelIndex(Stage()); }
 
-bool PackageCode::Hired() const { return dataCode->GetDataPackage_LevelUpTypes(Stage(), level) != 0; }
+bool PackageCode::Hired() const {
+  return dataCode->GetDataPackage_LevelUpTypes(Stage(), level) != 0;
+}
 
-float PackageCode::WorkSpeed() const { return dataCode->GetDataPackage_LevelWorkSpeeds(Stage(), level); }
+float PackageCode::WorkSpeed() const {
+  return dataCode->GetDataPackage_LevelWorkSpeeds(Stage(), level);
+}
 
 bool PackageCode::AcceptsCart() const { return mainCode->data_stock_first_get2[Stage()] == 1; }
 

@@ -99,7 +99,8 @@ void ProductCode::GiveGoodsToCart() {
 
 void ProductCode::Produce() {
   if (!gameCode->objectCounter->IsOpen() || bush.count <= 0 || Full()) return;
-  if (!product_timer.Due(DeltaTime(), dataCode->GetDataProduct_LevelWorkSpeeds(row_, level))) return;
+  if (!product_timer.Due(DeltaTime(), dataCode->GetDataProduct_LevelWorkSpeeds(row_, level)))
+    return;
   bush.Remove(1);
   Receive(Item::kStock);
   SaveLater();
@@ -127,7 +128,8 @@ void ProductCode::Redraw() {
   const int stage = Stage();
   ShowArrows({
       status == STATUS_UNLOCK && product_index == 0,
-      IsOpen() && gameCode->objectSite->IsOpen() && saved.data_bush_first_in[stage] != kTutorialFish,
+      IsOpen() && gameCode->objectSite->IsOpen() &&
+          saved.data_bush_first_in[stage] != kTutorialFish,
       IsOpen() && gameCode->objectCounter->IsOpen() && saved.data_stock_first_get[stage] == 0,
       IsOpen() && gameCode->objectPackage->IsOpen() && saved.data_stock_first_get2[stage] == 0,
   });

@@ -22,9 +22,9 @@ void StaffedFacility::TakeStockFromCart() {
 
 void StaffedFacility::TakeStockFromStaff() {
   if (Full()) return;
-  StaffAgentCode* staff = NextStaff(in_stock_area, staff_job_, [this](const StaffAgentCode& member) {
-    return member.Pile(item_).count > 0;
-  });
+  StaffAgentCode* staff =
+      NextStaff(in_stock_area, staff_job_,
+                [this](const StaffAgentCode& member) { return member.Pile(item_).count > 0; });
   if (staff) HandOver(item_, *staff, *this);
 }
 

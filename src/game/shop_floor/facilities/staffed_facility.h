@@ -11,8 +11,8 @@ class StaffedFacility : public LevelledFacility {
   // The most that it holds of its item.
   static constexpr int STOCK_MAX = 50;
 
-  Object* objectSeller = nullptr;  // the hired hand, with the figure
-  Object* objectArea = nullptr;    // the floor marking where the work is done
+  Object* objectSeller = nullptr;     // the hired hand, with the figure
+  Object* objectArea = nullptr;       // the floor marking where the work is done
   Object* objectStockFlag = nullptr;  // asks for more when it has run out; has the child "icon"
 
   bool Full() const { return Pile(item_).count >= STOCK_MAX; }

@@ -77,7 +77,9 @@ void MyselfCode::Walk() {
   }
 }
 
-void MyselfCode::SetGait(bool running) { SetAcMotion(std::string(Gait(running)) + motion_name_add); }
+void MyselfCode::SetGait(bool running) {
+  SetAcMotion(std::string(Gait(running)) + motion_name_add);
+}
 
 void MyselfCode::RunBoosts() {
   const auto run = [this](float& timer, int hud_timer, float& cool_down, int cool_down_seconds) {
