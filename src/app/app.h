@@ -42,7 +42,7 @@ class App {
   void Step(float seconds);
   // Waits for the requests under way, so that real time has no say in which frame they end. One
   // that has been running for longer than `patience` is left to run.
-  void FinishPendingIo(std::chrono::milliseconds patience) { http_.Finish(patience); }
+  void FinishPendingIo(std::chrono::milliseconds patience);
 
   // Each of these saves. Suspend and Resume do nothing when the game is that way already.
   void Suspend();

@@ -16,6 +16,8 @@ class Clock {
   // Whole seconds since 1970 began: in UTC, and as the local calendar counts them.
   virtual std::int64_t UtcSeconds() const = 0;
   virtual std::int64_t LocalSeconds() const = 0;
+  // Of the present second, from 0 to 999.
+  virtual int Millisecond() const = 0;
 
   CalendarTime LocalTime() const;
 };

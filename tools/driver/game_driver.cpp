@@ -4,7 +4,11 @@
 
 #include "engine/render/gl_window.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
+#include "game/_ZKLauncher/Basic/privacy_tracking_consent_prefs.h"
+#include "stand_ins/ads/full_screen_ad.h"
+#include "stand_ins/stand_ins.h"
 
 namespace tide {
 namespace {
@@ -29,6 +33,8 @@ GameDriver::~GameDriver() = default;
 
 void GameDriver::Start(const PreparedSave& save) {
   Launch(save);
+  RunUntil([this] { return ConsentAsked() || GetWorld().SceneName() == "game"; });
+  if (ConsentAsked()) AnswerConsent(true);
   if (!RunUntilScene("game")) {
     throw std::runtime_error("the game did not get past the scene " + GetWorld().SceneName());
   }
@@ -40,6 +46,8 @@ void GameDriver::Launch(const PreparedSave& save) {
   device.quit_requested = false;
   app_ = std::make_unique<App>(options, clock, device);
   save.WriteTo(Prefs());
+  if (asked_consent_before)
+    ZK::PTT::PrivacyTrackingConsentPrefs::ActivateConsentDialogShown(GetWorld());
 }
 
 void GameDriver::Quit() {
@@ -109,6 +117,37 @@ void GameDriver::Drag(const Vec2& from, const Vec2& to, Duration span) {
   for (int i = 1; i <= frames; ++i) Move(Lerp(from, to, static_cast<float>(i) / frames));
   Release();
 }
+
+Object* GameDriver::ConsentCard() {
+  for (const char* name : {"ConsentFlow", "ConsentDialog"}) {
+    if (Object* dialog = GetWorld().Find(name)) return &dialog->Child("Window/base");
+  }
+  return nullptr;
+}
+
+void GameDriver::AnswerConsent(bool agree) {
+  // A window takes no input while it fades in.
+  const auto open = [this] {
+    return ConsentAsked() && ConsentCard()->Parent()->Get<UiGroup>().color.a == 1;
+  };
+  if (!RunUntil(open)) throw std::runtime_error("nobody asks for consent");
+  Tap(ConsentCard()->Child(agree ? "btn_agree" : "btn_disagree"));
+}
+
+bool GameDriver::AdShowing() { return FullScreenAd::Find(GetWorld()) != nullptr; }
+
+void GameDriver::FinishAd() { CloseAdOnce(&FullScreenAd::Finished); }
+
+void GameDriver::SkipAd() { CloseAdOnce(&FullScreenAd::Closable); }
+
+void GameDriver::CloseAdOnce(bool (FullScreenAd::*ready)() const) {
+  const Ref<FullScreenAd> ad = FullScreenAd::Find(GetWorld());
+  if (!ad) throw std::runtime_error("no ad is showing");
+  RunUntil([&] { return std::invoke(ready, *ad); });
+  Tap(ad->Owner().Child("btn_close"));
+}
+
+AdFaults& GameDriver::Faults() { return GetStandIns().ad_faults; }
 
 App& GameDriver::GetApp() {
   if (!app_) throw std::logic_error("the game is not running");

@@ -11,9 +11,11 @@
 #include "driver/prepared_save.h"
 #include "driver/temp_folder.h"
 #include "game/boot_data/main_code.h"
+#include "stand_ins/ads/ad_faults.h"
 
 namespace tide {
 
+class FullScreenAd;
 class GlWindow;
 class SceneRenderer;
 
@@ -36,6 +38,9 @@ class GameDriver {
   HeadlessDevice device;
   // How long, in real time, frames wait for a request before they go on without it.
   std::chrono::milliseconds io_patience{20'000};
+  // Starts as a player who has been asked about tracking before, and agreed unless the save says
+  // otherwise. Without it the launcher asks, and Start agrees through the pointer.
+  bool asked_consent_before = true;
 
   // --- Life cycle
 
@@ -73,6 +78,21 @@ class GameDriver {
   void Tap(std::string_view path) { Tap(Get(path)); }
   void Drag(const Vec2& from, const Vec2& to, Duration span);
 
+  // --- Consent and ads, all through the pointer
+
+  // Whether the launcher's dialog or the consent platform's is waiting for an answer.
+  bool ConsentAsked() { return ConsentCard() != nullptr; }
+  // Waits for the question, and answers it.
+  void AnswerConsent(bool agree);
+  // Whether an interstitial, a rewarded ad or an app-open ad covers the screen.
+  bool AdShowing();
+  // Watches that ad to its end, and closes it.
+  void FinishAd();
+  // Closes it as soon as it can be: a rewarded ad then pays nothing.
+  void SkipAd();
+  // Makes ads fail, until the next start. One that is loaded already stays loaded.
+  AdFaults& Faults();
+
   // --- Looking
 
   App& GetApp();
@@ -97,6 +117,9 @@ class GameDriver {
   void Screenshot(const std::string& path);
 
  private:
+  Object* ConsentCard();
+  void CloseAdOnce(bool (FullScreenAd::*ready)() const);
+
   TempFolder temp_folder_;
   std::atomic<int> errors_ = 0;
   LogListener error_counter_;

@@ -19,6 +19,9 @@ class ManualClock : public Clock {
   std::int64_t LocalSeconds() const override {
     return set_to_ + static_cast<std::int64_t>(std::floor(elapsed_.count()));
   }
+  int Millisecond() const override {
+    return static_cast<int>((elapsed_.count() - std::floor(elapsed_.count())) * 1000);
+  }
 
   // A negative span sets it back.
   void Advance(std::chrono::duration<double> span) { elapsed_ += span; }

@@ -10,6 +10,7 @@
 #include "game/boot_data/sound_code.h"
 #include "game/boot_data/utility_code.h"
 #include "game/services/ad_mob_app_open_ad_code.h"
+#include "game/services/amazon_code.h"
 #include "game/services/firebase_analytics_code.h"
 #include "game/services/ga_code.h"
 #include "game/services/max_code.h"
@@ -63,6 +64,7 @@ void BuildMainScene(World& world) {
 
   AddPersistent<FirebaseAnalyticsCode>(world, "FirebaseAnalyticsCode");
   AddPersistent<MaxCode>(world, "MaxCode");
+  AddPersistent<AmazonCode>(world, "AmazonCode");
   main.adMobAppOpenAdCode = AddPersistent<AdMobAppOpenAdCode>(world, "AdMobAppOpenAdCode");
   main.odeeoCode = AddPersistent<OdeeoCode>(world, "OdeeoCode");
 }

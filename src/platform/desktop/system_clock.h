@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <ctime>
 
 #include "platform/clock.h"
@@ -16,6 +17,11 @@ class SystemClock : public Clock {
     tzset();  // the zone may have changed since the start
     localtime_r(&now, &local);
     return now + local.tm_gmtoff;
+  }
+
+  int Millisecond() const override {
+    using namespace std::chrono;
+    return static_cast<int>(system_clock::now().time_since_epoch() % 1s / 1ms);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/assets.h"
 #include "stand_ins/hosts/data_host.h"
+#include "stand_ins/hosts/region_service.h"
 
 namespace tide {
 namespace {
@@ -15,8 +16,9 @@ LocalServer::Handler Page(const std::string& asset) {
 
 }  // namespace
 
-LocalHosts::LocalHosts() {
+LocalHosts::LocalHosts(const StandInSettings& settings, const std::string& language) {
   AddDataHost(services_, AssetPath("balance"));
+  AddRegionService(services_, settings, language);
   services_.Start();
 
   site_.Get("/privacy/", Page("site/privacy.html"));

@@ -2,13 +2,15 @@
 
 #include "platform/app_config.h"
 #include "stand_ins/hosts/local_server.h"
+#include "stand_ins/stand_in_settings.h"
 
 namespace tide {
 
 // The maker's hosts, run inside this process.
 class LocalHosts {
  public:
-  LocalHosts();
+  // The region service speaks `language`.
+  LocalHosts(const StandInSettings& settings, const std::string& language);
 
   // Points each host that is empty at the local one.
   void StandInFor(AppConfig::Hosts& hosts) const;

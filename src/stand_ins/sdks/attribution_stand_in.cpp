@@ -5,8 +5,8 @@
 namespace tide {
 
 bool AttributionStandIn::OptInOutUsingConsentPlatform() {
-  // A digit for each purpose; the first is storing and reading information on the device.
-  opted_in_ = preferences_.GetString("IABTCF_PurposeConsents").starts_with('1');
+  // The first purpose is storing and reading information on the device.
+  opted_in_ = preferences_.GetString(kPurposeConsentsKey).starts_with('1');
   return opted_in_;
 }
 

@@ -11,6 +11,8 @@ class Preferences;
 class AttributionStandIn : public AttributionSdk, public AttributionSdk::Instance {
  public:
   static constexpr const char* kName = "attribution";
+  // Where a consent platform leaves a digit for each purpose.
+  static constexpr const char* kPurposeConsentsKey = "IABTCF_PurposeConsents";
 
   AttributionStandIn(EventLog& log, const Preferences& preferences)
       : log_(log), preferences_(preferences) {}

@@ -1,0 +1,30 @@
+#include "game/_ZKLauncher/Basic/url_parameter_handler.h"
+
+#include "engine/core/log.h"
+#include "game/_ZKLauncher/Basic/android_url_parameter_handler.h"
+#include "game/_ZKLauncher/Basic/plain_text.h"
+#include "game/_ZKLauncher/Basic/privacy_tracking_consent_prefs.h"
+
+namespace tide::ZK::PTT {
+
+void UrlParameterHandler::CheckUrlParameter() {
+  const std::string query = AndroidUrlParameterHandler::GetUrlParameter(GetWorld());
+  if (IsBlank(query)) return;
+  LogInfo("#ZKL: URLスキーム起動 : {}", query);
+
+  std::map<std::string, std::string> parameters;
+  for (const std::string& piece : Split(query, '&')) {
+    const std::vector<std::string> parts = Split(piece, '=');
+    if (parts.size() == 2) parameters[parts[0]] = parts[1];
+  }
+  if (!parameters.contains(OptoutKey)) return;
+
+  const bool opt_out = parameters[OptoutKey] == "1";
+  Log(LogLevel::kInfo, opt_out ? "#ZKL: Optout" : "#ZKL: Optin");
+  PrivacyTrackingConsentPrefs::SetTrackingApproved(GetWorld(), !opt_out);
+  PrivacyTrackingConsentPrefs::ActivateConsentDialogShown(GetWorld());
+}
+
+void UrlParameterHandler::OnCreate() { GetWorld().KeepAcrossScenes(Owner()); }
+
+}  // namespace tide::ZK::PTT

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tide::ZK::PTT {
+
+// Records the answer that a launch URL carries. The SDKs follow it at the next start.
+class UrlParameterHandler : public Component {
+ public:
+  static constexpr const char* OptoutKey = "optout";
+
+  void CheckUrlParameter();
+
+ private:
+  void OnCreate() override;
+  void OnResume() override { CheckUrlParameter(); }
+};
+
+}  // namespace tide::ZK::PTT
