@@ -215,6 +215,16 @@ class GameCode : public Component, public PlayScene {
   // ==== The HUD (game_code_hud.cpp)
   static constexpr int ARROW_LOOKING_WITH_MESSAGE_MAX = 200;
 
+  // The x of the money, ticket and token bars, and of the ends of the flights to them.
+  struct BarLayout {
+    std::array<float, 3> bars;
+    std::array<float, 3> targets;
+  };
+  static constexpr BarLayout kBarLayouts[] = {
+      {{5, -70, -145}, {-43, -116, -192}},
+      {{-115, -190, -265}, {-163, -236, -312}},  // beside the icon ad
+  };
+
   // The currency bars, each with the text "base/tmp".
   Object* objectUIMoneyBase = nullptr;
   Object* objectUITicketBase = nullptr;
@@ -372,6 +382,14 @@ class GameCode : public Component, public PlayScene {
   void PushedButtonUpgradePlay(std::string_view row);
 
   // ==== The shop and its daily stamps (game_code_shop.cpp)
+  struct Stamp {
+    int money;
+    int tickets;
+    int wait_after;  // seconds until the next stamp
+  };
+  static constexpr Stamp kStamps[MainCode::kDailyStamps] = {
+      {50, 0, 1200}, {500, 0, 1800}, {700, 0, 3600}, {0, 1, 0}};
+
   SpritePair spriteBtnPurchase;
 
   void ShopRefresh() override;
@@ -382,6 +400,10 @@ class GameCode : public Component, public PlayScene {
   void PushedButtonShopDailyPlay();
 
   // ==== Skins (game_code_skins.cpp)
+  // The panels stand a hair closer than the steps by which the list is moved; both agree on a look.
+  static constexpr float kSkinPanelPitch = 979.0f / 7;
+  static constexpr float kSkinScrollStep = 140;
+
   SpritePair spriteBtnToken;
   int skin_focus = 0;  // the look in the middle of the list; kNoSlot until that is worked out
   float skin_auto_scroll_target = 0;
@@ -393,6 +415,8 @@ class GameCode : public Component, public PlayScene {
   void PushedButtonSkinSelect(int index);
 
   // ==== The fund (game_code_fund.cpp)
+  static constexpr int kPointsPerFundLevel = 10;
+
   std::array<Sprite, 24> spriteImageTypes;
   std::array<Sprite, 2> spriteLamp;  // dark, lit
 

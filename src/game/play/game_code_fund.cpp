@@ -5,7 +5,6 @@
 namespace tide {
 namespace {
 
-constexpr int kPointsPerLevel = 10;
 enum Prize { kNothing, kMoney, kTickets, kTokens };
 
 // Indexes into `spriteImageTypes`.
@@ -80,7 +79,7 @@ int GameCode::GetMoneySpriteIndex(int param) {
 int GameCode::GetTicketSpriteIndex(int param) { return StepsReached(param, {19, 34, 59, 89, 259}); }
 
 bool GameCode::FundLevelReached(const FundTrack& track, int level) const {
-  return level <= mainCode->data_complete[map_index] / kPointsPerLevel &&
+  return level <= mainCode->data_complete[map_index] / kPointsPerFundLevel &&
          (!track.perk || (*mainCode).*track.perk == 1);
 }
 

@@ -9,16 +9,6 @@
 namespace tide {
 namespace {
 
-// The x of the money, ticket and token bars, and of the ends of the flights to them.
-struct BarLayout {
-  std::array<float, 3> bars;
-  std::array<float, 3> targets;
-};
-constexpr BarLayout kBarLayouts[] = {
-    {{5, -70, -145}, {-43, -116, -192}},
-    {{-115, -190, -265}, {-163, -236, -312}},  // beside the icon ad
-};
-
 void HideHints(Object& base) {
   for (const auto& hint : base.Children()) {
     if (hint->Name().starts_with("no")) hint->SetActive(false);

@@ -7,14 +7,6 @@
 namespace tide {
 namespace {
 
-struct Stamp {
-  int money;
-  int tickets;
-  int wait_after;  // seconds until the next stamp
-};
-constexpr Stamp kStamps[MainCode::kDailyStamps] = {
-    {50, 0, 1200}, {500, 0, 1800}, {700, 0, 3600}, {0, 1, 0}};
-
 // The heights of a stamp's button when it can be pressed, and when it is put away.
 constexpr float kButtonInSight = -30;
 constexpr float kButtonOutOfSight = -2000;

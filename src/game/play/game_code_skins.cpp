@@ -7,9 +7,6 @@
 namespace tide {
 namespace {
 
-// The panels stand a hair closer than the steps by which the list is moved; both agree on a look.
-constexpr float kPanelPitch = 979.0f / 7;
-constexpr float kScrollStep = 140;
 constexpr float kUnlockShowSeconds = 5;
 
 Object& PanelOf(Object& window, int skin) {
@@ -42,7 +39,7 @@ void GameCode::SkinSelectRefresh() {
   const float x = ListOf(*objectUIWindowSkin).Content().Position().x;
   int centred = 0;
   while (centred < MyselfCode::kSkins - 1 &&
-         x < -(static_cast<float>(centred) + 0.5f) * kPanelPitch) {
+         x < -(static_cast<float>(centred) + 0.5f) * kSkinPanelPitch) {
     ++centred;
   }
   if (centred == skin_focus) return;
@@ -62,7 +59,7 @@ void GameCode::SetSkinModel(int index) {
 
 void GameCode::ScrollToSkin(int index) {
   skin_focus = kNoSlot;
-  skin_auto_scroll_target = static_cast<float>(index) * -kScrollStep;
+  skin_auto_scroll_target = static_cast<float>(index) * -kSkinScrollStep;
   ScrollView& list = ListOf(*objectUIWindowSkin);
   list.StopMovement();
   list.Content().SetX(skin_auto_scroll_target);
