@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include "content/scenes/scenes.h"
+#include "content/store/store.h"
 #include "content/ui/title_screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/assets.h"
+#include "game/_Quilmer/Scripts/Controller/quilmer_controller.h"
 #include "game/boot_data/connection_code.h"
 #include "game/boot_data/dont_destroy_code.h"
 #include "game/boot_data/main_code.h"
@@ -16,15 +18,17 @@
 #include "game/services/max_code.h"
 #include "game/services/mobile_notifications_code.h"
 #include "game/services/odeeo_code.h"
+#include "game/services/quilmer_code.h"
+#include "platform/app_config.h"
 
 namespace tide {
 namespace {
 
-template <class Code>
-Code& AddPersistent(World& world, std::string name) {
+template <class Code, class... Args>
+Code& AddPersistent(World& world, std::string name, Args&... args) {
   Object& object = world.CreateObject(std::move(name));
   object.Add<DontDestroyCode>();
-  return object.Add<Code>();
+  return object.Add<Code>(args...);
 }
 
 SoundCode& AddSound(World& world) {
@@ -42,6 +46,31 @@ SoundCode& AddSound(World& world) {
     sound.audioClipSe[i] = AudioClip(BakedPath(fmt::format("sound/se{}.wav", i)));
   }
   return sound;
+}
+
+Quilmer::Scriptable::QuilmerAppInfo BackEndInfo(const AppConfig& config) {
+  Quilmer::Scriptable::QuilmerAppInfo info{.BaseApiUrl = config.hosts.backend,
+                                           .AppKey = config.Key("backend_app_key"),
+                                           .AppSecret = config.Key("backend_app_secret")};
+  for (const CatalogItem& item : Catalog()) info._PurchaseProducts.push_back({item.id, item.key});
+  return info;
+}
+
+QuilmerCode& AddBackEndClient(World& world, MainCode& main) {
+  QuilmerCode& code = AddPersistent<QuilmerCode>(world, "QuilmerCode");
+  Object& client = code.Owner().AddChild("Quilmer");
+  auto& api = client.Add<Quilmer::QuilmerApiManager>();
+  api._requestDataManager = client.Add<Quilmer::QuilmerRequestDataManager>();
+  auto& controller = client.Add<Quilmer::QuilmerController>();
+  controller._apiManager = api;
+  // It is the settings that tell a development back-end from the live one.
+  controller._AppInfoAndroid = controller._AppInfoAndroid_Dev =
+      BackEndInfo(world.Service<AppConfig>());
+  controller._developmentDisplayObject = client.AddChild("DevelopmentDisplay");
+  code.mainCode = main;
+  code.quilmerController = controller;
+  code.quilmerApiManager = api;
+  return code;
 }
 
 }  // namespace
@@ -67,6 +96,8 @@ void BuildMainScene(World& world) {
   AddPersistent<AmazonCode>(world, "AmazonCode");
   main.adMobAppOpenAdCode = AddPersistent<AdMobAppOpenAdCode>(world, "AdMobAppOpenAdCode");
   main.odeeoCode = AddPersistent<OdeeoCode>(world, "OdeeoCode");
+  main.quilmerCode = AddBackEndClient(world, main);
+  AddPersistent<TestStore>(world, TestStore::kObjectName, main);
 }
 
 }  // namespace tide

@@ -16,9 +16,12 @@ LocalServer::Handler Page(const std::string& asset) {
 
 }  // namespace
 
-LocalHosts::LocalHosts(const StandInSettings& settings, const std::string& language) {
+LocalHosts::LocalHosts(const StandInSettings& settings, const std::string& language,
+                       BackEnd back_end)
+    : back_end_(std::move(back_end)) {
   AddDataHost(services_, AssetPath("balance"));
   AddRegionService(services_, settings, language);
+  back_end_.ServeOn(services_);
   services_.Start();
 
   site_.Get("/privacy/", Page("site/privacy.html"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/app_config.h"
+#include "stand_ins/hosts/back_end.h"
 #include "stand_ins/hosts/local_server.h"
 #include "stand_ins/stand_in_settings.h"
 
@@ -10,7 +11,7 @@ namespace tide {
 class LocalHosts {
  public:
   // The region service speaks `language`.
-  LocalHosts(const StandInSettings& settings, const std::string& language);
+  LocalHosts(const StandInSettings& settings, const std::string& language, BackEnd back_end);
 
   // Points each host that is empty at the local one.
   void StandInFor(AppConfig::Hosts& hosts) const;
@@ -18,6 +19,7 @@ class LocalHosts {
 
  private:
   // Whatever their handlers use is declared above the servers, so that it outlives them.
+  BackEnd back_end_;
   LocalServer services_;
   // The pages are for a browser, which would warn of a certificate that only the game trusts.
   LocalServer site_{LocalServer::Transport::kPlain};

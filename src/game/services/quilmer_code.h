@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/_Quilmer/Scripts/Constants/quilmer_api_type.h"
+
+namespace tide::Quilmer {
+class QuilmerApiManager;
+class QuilmerController;
+}  // namespace tide::Quilmer
+
+namespace tide {
+
+class MainCode;
+
+// The game's side of the back-end: it signs the player in at the start, and has purchases
+// registered. Nothing in the game waits for it, and a step that fails is not tried again.
+class QuilmerCode : public Component {
+ public:
+  static constexpr int STATUS_NULL = 0;
+  static constexpr int STATUS_APP_INFO = 1000;
+  static constexpr int STATUS_USER_REGISTER = 2000;
+  static constexpr int STATUS_USER_INFO = 3000;
+  static constexpr int STATUS_PURCHASE_ITEMS = 4000;
+  static constexpr int STATUS_PURCHASE = 5000;
+
+  Ref<MainCode> mainCode;
+  Ref<Quilmer::QuilmerController> quilmerController;
+  Ref<Quilmer::QuilmerApiManager> quilmerApiManager;
+
+  // The request whose success it is waiting for.
+  int status = STATUS_NULL;
+  // Whether the start-up chain has finished, so that purchases can be registered.
+  bool init = false;
+
+  void QuilmerSetUp();
+
+  // The start-up chain: the first, one of the next two, and the last.
+  void QuilmerAppInfo();
+  void QuilmerUserRegister();
+  void QuilmerUserInfo();
+  void QuilmerPurchaseItems();
+
+  // The pack is granted when the back-end accepts this registration. False when it was refused
+  // here; one that comes while a request is running changes nothing.
+  bool QuilmerPurchase(const std::string& _product_id, const std::string& _transaction_id);
+
+ private:
+  void OnCreate() override { QuilmerSetUp(); }
+  void OnFirstFrame() override { QuilmerAppInfo(); }
+  void OnFrame() override;
+
+  void BeginStep(int step_status, Quilmer::kQuilmerApiType api, const char* name);
+  void TakeFinish();
+  void EndStep(const char* name);
+
+  std::string pending_pack_;
+};
+
+}  // namespace tide

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+
+#include "platform/app_config.h"
+#include "platform/desktop/database.h"
+#include "stand_ins/hosts/local_server.h"
+
+namespace tide {
+
+// The maker's back-end, for the five requests that the game makes. It keeps users and purchases in
+// a file of its own, and of their tokens only a digest. It has no coins to give.
+class BackEnd {
+ public:
+  // It knows the application by the key and the secret in `config`.
+  BackEnd(std::string file, const AppConfig& config);
+
+  // It must outlive the server.
+  void ServeOn(LocalServer& server);
+
+ private:
+  using Fields = std::map<std::string, std::string>;
+  // Gives the reply's data, or throws the failure code.
+  using Operation = nlohmann::ordered_json (BackEnd::*)(const Fields&);
+
+  LocalServer::Reply Answer(Operation operation, const Fields& fields);
+
+  nlohmann::ordered_json AppInfo(const Fields& fields);
+  nlohmann::ordered_json RegisterUser(const Fields& fields);
+  nlohmann::ordered_json UserInfo(const Fields& fields);
+  nlohmann::ordered_json PurchaseItems(const Fields& fields);
+  nlohmann::ordered_json Purchase(const Fields& fields);
+
+  void CheckApp(const Fields& fields) const;
+  std::int64_t UserOf(const std::string& client_token);
+  // Opened on first use, so that a bad file fails requests and not the start of the game.
+  Database& Records();
+
+  std::string file_;
+  std::string app_key_;
+  std::string app_secret_;
+  std::string app_token_;  // new in every run
+  std::optional<Database> records_;
+};
+
+}  // namespace tide

@@ -1,0 +1,379 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "content/store/store.h"
+#include "engine/core/assets.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/_Quilmer/Scripts/Controller/quilmer_controller.h"
+#include "game/_Quilmer/Scripts/Service/quilmer_store_service.h"
+#include "game/services/quilmer_code.h"
+#include "stand_ins/hosts/local_server.h"
+#include "support/game_test.h"
+
+namespace tide {
+namespace {
+
+using namespace Quilmer;
+using Api = kQuilmerApiType;
+using Store::QuilmerStoreService;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr const char* kTokenKey = QuilmerStoreService::_StoreKeyClientToken;
+constexpr const char* kBusy = "=== Quilmer: Duplicate connection Error";
+
+// A record that has what any reply needs.
+constexpr const char* kRecord = R"({"app_id": 7, "app_token": "APPTOKEN", "name": "N",
+    "user_id": "u1", "client_token": "CLIENTTOKEN", "paid_coin": "12", "free_coin": 3,
+    "paid_coin_expiration_date": null, "expired_paid_coin": 1, "purchase_item_id": 4,
+    "product_id": "P", "description": "D", "price": 99, "mission_id": 5, "mission_name": "M",
+    "remarks": "R", "coin": 6, "cycle_type": "daily", "cycle_max_completes": 2, "from_date": "F",
+    "to_date": "T", "status": "approval", "option_data": "O", "action_time": "A",
+    "complete_time": "C", "updated_at": "U"})";
+
+std::string Success(const std::string& data) {
+  return R"({"error_code": "0", "data": )" + data + "}";
+}
+
+// A back-end that accepts everything unless it is told otherwise, and notes what it was sent.
+class ScriptedBackEnd {
+ public:
+  explicit ScriptedBackEnd(GameDriver& game) {
+    server_.Post(".*", [this](const LocalServer::Request& request) {
+      while (stalls) std::this_thread::sleep_for(1ms);
+      const std::scoped_lock lock(mutex_);
+      requests_.push_back(request.target + " " + request.body);
+      const bool list = request.target.ends_with("/items") || request.target.ends_with("/get");
+      return reply_.value_or(
+          LocalServer::Reply{Success(list ? fmt::format("[{0}, {0}]", kRecord) : kRecord)});
+    });
+    server_.Start();
+    Settings& settings = game.options.settings;
+    settings.config.hosts.backend = "https://" + server_.Authority();
+    settings.trusted_pem = server_.CertificatePem();
+    settings.config.keys["backend_app_key"] = "APPKEY";
+    settings.config.keys["backend_app_secret"] = "APPSECRET&=";
+  }
+  ~ScriptedBackEnd() { stalls = false; }
+
+  void Answer(LocalServer::Reply reply) {
+    const std::scoped_lock lock(mutex_);
+    reply_ = reply;
+  }
+  std::vector<std::string> TakeRequests() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(requests_, {});
+  }
+
+  std::atomic<bool> stalls = false;
+
+ private:
+  std::mutex mutex_;
+  std::optional<LocalServer::Reply> reply_;
+  std::vector<std::string> requests_;
+  LocalServer server_;
+};
+
+class BackEndClient : public GameTest {
+ protected:
+  void Boot(const PreparedSave& save = {}) {
+    game.Start(save);
+    Settle();
+    Facade().ObservableOnFailedRequest.connect(
+        [this](const FailedResponseData& failed) { failures.push_back(failed.ErrorCode); });
+  }
+  void Reboot() {
+    game.Quit();
+    Boot();
+  }
+  void Settle() { game.RunFrames(10); }
+
+  QuilmerCode& Code() { return *game.Main().quilmerCode; }
+  QuilmerApiManager& Facade() { return *Code().quilmerApiManager; }
+  QuilmerUserData& User() { return Code().quilmerController->GetUserData(); }
+  int Tickets() { return game.Main().data_quilmer_ticket; }
+
+  void Purchase(const std::string& token) {
+    Code().QuilmerPurchase(DataCode::PRODUCT_TICKET10, token);
+    Settle();
+  }
+
+  void Offer(const char* pack) {
+    StartPurchase(game.GetWorld(), pack);
+    game.RunFor(0.5s);
+  }
+  void Press(const std::string& button) {
+    game.Tap("StoreDialog/Window/base/" + button);
+    Settle();
+  }
+  std::string Message() { return game.Get<Text>("StoreDialog/Window/base/message").GetText(); }
+
+  std::vector<int> failures;
+  std::string message;
+};
+
+TEST_F(BackEndClient, RegistersOnTheFirstStartAndLooksUpOnTheNext) {
+  ScriptedBackEnd server(game);
+  const std::string app_info = "/api/app/info app_key=APPKEY&app_secret=APPSECRET%26%3D";
+  const std::string registration = "/api/user/register app_id=7&app_token=APPTOKEN";
+  const std::string items = "/api/purchase/items app_id=7&app_token=APPTOKEN";
+  Boot();
+  EXPECT_THAT(server.TakeRequests(), ElementsAre(app_info, registration, items));
+  EXPECT_TRUE(Code().init);
+  EXPECT_EQ(User().PaidCoin(), 0);
+
+  Reboot();
+  EXPECT_THAT(
+      server.TakeRequests(),
+      ElementsAre(app_info, "/api/user/info app_id=7&app_token=APPTOKEN&client_token=CLIENTTOKEN",
+                  items));
+  EXPECT_EQ(User().PaidCoin(), 12);
+
+  Code().quilmerController->EraseUser();
+  Reboot();
+  EXPECT_THAT(server.TakeRequests(), ElementsAre(app_info, registration, items));
+}
+
+TEST_F(BackEndClient, SendsEveryOtherKindWithItsFieldsInOrder) {
+  ScriptedBackEnd server(game);
+  Boot();
+  server.TakeRequests();
+  int successes = 0;
+  Facade().ObservableOnSuccessRequest.connect([&](auto&) { ++successes; });
+  const auto expect = [&](bool started, const std::string& path, const std::string& more_fields) {
+    EXPECT_TRUE(started);
+    Settle();
+    EXPECT_THAT(server.TakeRequests(),
+                ElementsAre(path + " app_id=7&app_token=APPTOKEN" + more_fields));
+  };
+  const std::string user = "&client_token=CLIENTTOKEN";
+  const std::string mission = user + "&mission_id=5&option_data=x";
+  expect(Code().QuilmerPurchase(DataCode::PRODUCT_TICKET10, "T"), "/api/purchase/android",
+         user + "&purchase_item_id=7&purchase_token=T&immediate_consumption=1");
+  expect(Facade().RequestPurchaseApi(DataCode::PRODUCT_NOADS, "T", false, message),
+         "/api/purchase/android", user + "&purchase_item_id=1&purchase_token=T");
+  expect(Facade().Request(Api::PurchaseIOS, message), "/api/purchase/ios", user);
+  expect(Facade().RequestSubtractCoinApi(-3, "é b", message), "/api/coin/sub",
+         user + "&coin=-3&description=%C3%A9%20b");
+  expect(Facade().Request(Api::CoinHistorySub, message), "/api/coin/history/sub", "");
+  expect(Facade().Request(Api::CoinHistoryAdd, message), "/api/coin/history/add", "");
+  expect(Facade().Request(Api::MissionGet, message), "/api/mission/get", user);
+  expect(Facade().RequestMissionActionApi(5, "x", message), "/api/mission/action", mission);
+  expect(Facade().RequestMissionFailedApi(5, "x", message), "/api/mission/failed", mission);
+  expect(Facade().RequestMissionCompleteApi(5, "x", message), "/api/mission/complete", mission);
+  expect(Facade().Request(Api::MissionHistory, message), "/api/mission/history", "");
+  EXPECT_EQ(successes, 11);
+}
+
+TEST_F(BackEndClient, ReadsListsAndTakesCoinsOnlyFromACompletedMission) {
+  const std::string list = Success(fmt::format("[{0}, {0}]", kRecord));
+  EXPECT_THAT(PurchaseItemsResponseData::Convert(list).Items().at(1),
+              testing::FieldsAre(4, "P", "N", "D", 12, 3, 99));
+  EXPECT_THAT(MissionItemsResponseData::Convert(list).Items().at(1),
+              testing::FieldsAre(5, "M", "R", 6, "daily", 2, "F", "T"));
+
+  ScriptedBackEnd server(game);
+  Boot();
+  using Status = MissionProgressResponseData::kStatus;
+  MissionProgressResponseData heard;
+  Facade().ObservableOnMissionProgress.connect([&](const auto& mission) { heard = mission; });
+  for (const auto& [text, status, paid, free] : {std::tuple("occurrence", Status::Actioned, 0, 0),
+                                                 {"approval", Status::Completed, 12, 3},
+                                                 {"other", Status::Failed, 0, 0}}) {
+    Json record = Json::parse(kRecord);
+    record["status"] = text;
+    server.Answer({Success(record.dump())});
+    User().SetCoin(1, 1);
+    Facade().RequestMissionActionApi(5, "", message);
+    Settle();
+    EXPECT_THAT(heard, testing::FieldsAre(status, 5, "M", 6, paid, free, "O", "A", "C", "U"));
+    EXPECT_EQ(User().PaidCoin(), paid ? paid : 1);
+  }
+}
+
+TEST_F(BackEndClient, RefusesWhatItsCredentialsDoNotAllowAndSendsNothing) {
+  ScriptedBackEnd server(game);
+  Boot();
+  server.TakeRequests();
+  EXPECT_FALSE(Code().QuilmerPurchase("nothing", "T"));
+  EXPECT_FALSE(Facade().Request(Api::UserRegister, message));
+  Facade().EraseUser();
+  EXPECT_FALSE(Facade().Request(Api::PurchaseItems, message));
+  Code().QuilmerSetUp();
+  EXPECT_FALSE(Facade().Request(Api::UserRegister, message));
+  Settle();
+  EXPECT_THAT(server.TakeRequests(), IsEmpty());
+  EXPECT_THAT(log.TakeErrors(),
+              ElementsAre(HasSubstr("no product"), "=== Quilmer: ユーザー登録済みです",
+                          "=== Quilmer: ユーザー登録をしてください",
+                          "=== Quilmer: 最初にアプリ情報を取得してください"));
+}
+
+TEST_F(BackEndClient, ABadReplyGrantsNothingAndLeavesTheRunnerIdle) {
+  ScriptedBackEnd server(game);
+  Boot();
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::pair<LocalServer::Reply, std::vector<int>> replies[] = {
+      {{R"({"error_code": 3})"}, {3}},
+      {{Success(kRecord), 500}, {-1}},
+      {{"<html>"}, {-1}},
+      {{"[0]"}, {-1}},
+      {{R"({"error_code": 0.5})"}, {-1}},
+      {{Success(deep)}, {-1}},
+      {{Success(R"({"paid_coin": "many"})")}, {}},
+      {{R"({"error_code": 0})"}, {}}};
+  for (const auto& [reply, codes] : replies) {
+    server.Answer(reply);
+    Purchase("T");
+    EXPECT_EQ(std::exchange(failures, {}), codes) << reply.body.substr(0, 40);
+    EXPECT_EQ(Code().status, QuilmerCode::STATUS_PURCHASE);
+  }
+  EXPECT_EQ(Tickets(), 0);
+}
+
+TEST_F(BackEndClient, APackIsGrantedOnlyByTheReplyToItsOwnRegistration) {
+  // At any moment of the start-up chain, a reply in the mailbox included.
+  game.Launch();
+  game.RunUntilScene("main");
+  for (game.Step(); !Code().init; game.Step()) {
+    if (Code().status == QuilmerCode::STATUS_PURCHASE_ITEMS && Facade().finish) break;
+    EXPECT_FALSE(Code().QuilmerPurchase(DataCode::PRODUCT_TICKET260, "early"));
+    ASSERT_EQ(log.TakeErrors().size(), 1u);
+    ASSERT_NE(Code().status, QuilmerCode::STATUS_PURCHASE);
+  }
+
+  EXPECT_TRUE(Code().QuilmerPurchase(DataCode::PRODUCT_TICKET10, "first"));
+  EXPECT_FALSE(Code().QuilmerPurchase(DataCode::PRODUCT_TICKET260, "second"));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre(kBusy));
+  ASSERT_TRUE(game.RunUntil([this] { return Facade().finish; }));
+  EXPECT_TRUE(Code().QuilmerPurchase(DataCode::PRODUCT_TICKET20, "third"));
+  EXPECT_EQ(Tickets(), 10);
+  Settle();
+  EXPECT_EQ(Tickets(), 30);
+  EXPECT_TRUE(Code().init);
+}
+
+TEST_F(BackEndClient, NoSecretReachesTheLogOrThePreferencesInTheClear) {
+  ScriptedBackEnd server(game);
+  Boot();
+  Purchase("PURCHASETOKEN");
+  server.Answer({R"({"client_token": "CLIENTTOKEN)"});
+  Purchase("PURCHASETOKEN");
+  game.Quit();
+  EXPECT_EQ(log.Count("### quilmer:response:(OnUserRegister)"), 1);
+  for (const auto& file : std::filesystem::directory_iterator(game.options.data_dir)) {
+    const std::string content = ReadFile(file.path());
+    for (const char* secret : {"APPKEY", "APPSECRET", "APPTOKEN", "CLIENTTOKEN", "PURCHASETOKEN"}) {
+      EXPECT_EQ(content.find(secret), content.npos) << secret << " is in " << file.path();
+    }
+  }
+}
+
+TEST_F(BackEndClient, ATokenFoundInTheClearIsUsedAndProtected) {
+  ScriptedBackEnd server(game);
+  Boot(PreparedSave().With(kTokenKey, "OLD"));
+  EXPECT_THAT(server.TakeRequests().at(1), testing::EndsWith("client_token=OLD"));
+  EXPECT_THAT(game.Prefs().GetString(kTokenKey), Not(HasSubstr("OLD")));
+  EXPECT_EQ(QuilmerStoreService::LoadClientToken(game.GetWorld(), ""), "OLD");
+}
+
+TEST_F(BackEndClient, TheLocalBackEndKnowsItsUsersAndRefusesAReplayAfterARestart) {
+  Boot();
+  const std::string user = User().UserId();
+  Purchase("T");
+  Reboot();
+  EXPECT_EQ(User().UserId(), user);
+  Purchase("T");
+  EXPECT_THAT(failures, ElementsAre(3));
+  EXPECT_EQ(Tickets(), 10);
+}
+
+TEST_F(BackEndClient, TheLocalBackEndChecksEveryCredential) {
+  Boot();
+  AppInfoResponseData app;
+  Facade().ObservableOnAppInfo.connect([&](const auto& heard) { app = heard; });
+  Code().QuilmerAppInfo();
+  Settle();
+  const auto post = [&](const std::string& path, const Json& fields) {
+    Facade()._requestDataManager->TryRequest(
+        game.GetWorld().Service<AppConfig>().hosts.backend + path, fields, message,
+        Api::MissionHistory);
+    Settle();
+    return failures.empty() ? 0 : std::exchange(failures, {}).front();
+  };
+  const std::string key = game.options.settings.config.Key("backend_app_key");
+  EXPECT_EQ(post("/api/app/info", {{"app_key", key}, {"app_secret", "guess"}}), 11);
+
+  const Json purchase{{"app_id", app.AppId},
+                      {"app_token", app.AppToken},
+                      {"client_token", QuilmerStoreService::LoadClientToken(game.GetWorld(), "")},
+                      {"purchase_item_id", 1},
+                      {"purchase_token", "T"}};
+  for (const auto& [field, code] :
+       {std::pair("app_id", 11), {"app_token", 11}, {"client_token", 2}, {"purchase_item_id", 1}}) {
+    Json wrong = purchase;
+    wrong[field] = "99";
+    EXPECT_EQ(post("/api/purchase/android", wrong), code) << field;
+  }
+  EXPECT_EQ(post("/api/purchase/android", purchase), 0);
+}
+
+TEST_F(BackEndClient, TheStoreSellsAPackOnceForEachConfirmation) {
+  Boot();
+  for (const CatalogItem& item : Catalog()) {
+    EXPECT_THAT(game.Main().*item.price_text, testing::StartsWith("$")) << item.key;
+    EXPECT_NE(game.Main().*item.title_text, "title") << item.key;
+  }
+  Offer(DataCode::PRODUCT_TICKET20);
+  EXPECT_THAT(Message(), HasSubstr("costs nothing"));
+  Press("btn_cancel");
+  EXPECT_EQ(Tickets(), 0);
+
+  for (const int tickets : {20, 40}) {
+    Offer(DataCode::PRODUCT_TICKET20);
+    const Vec2 buy = game.Get<UiRect>("StoreDialog/Window/base/btn_buy").ScreenCenter();
+    game.Tap(buy);
+    game.Tap(buy);
+    Settle();
+    EXPECT_THAT(Message(), HasSubstr("Thank you"));
+    Press("btn_ok");
+    Reboot();
+    EXPECT_EQ(Tickets(), tickets);
+  }
+}
+
+TEST_F(BackEndClient, ASilentBackEndTimesOutAndTheStoreSaysSo) {
+  ScriptedBackEnd server(game);
+  Boot();
+  server.stalls = true;
+  game.io_patience = 0ms;
+  Offer(DataCode::PRODUCT_TICKET10);
+  Press("btn_buy");
+  Press("btn_ok");
+  game.RunFor(29s);
+  EXPECT_THAT(failures, IsEmpty());
+  game.RunFor(1s);
+  EXPECT_THAT(failures, ElementsAre(-1));
+  EXPECT_THAT(Message(), HasSubstr("did not go through"));
+  EXPECT_EQ(Tickets(), 0);
+}
+
+TEST_F(BackEndClient, ABrokenBackEndClosesTheStoreButNotTheGame) {
+  std::ofstream(game.options.data_dir + "/backend.sqlite") << std::string(4096, 'x');
+  Boot();
+  EXPECT_FALSE(Code().init);
+  Offer(DataCode::PRODUCT_TICKET10);
+  Press("btn_buy");
+  EXPECT_THAT(Message(), HasSubstr("can't be reached"));
+  EXPECT_EQ(Tickets(), 0);
+}
+
+}  // namespace
+
+}  // namespace tide
