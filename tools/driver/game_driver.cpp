@@ -5,6 +5,7 @@
 #include "engine/render/gl_window.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
 #include "game/_ZKLauncher/Basic/privacy_tracking_consent_prefs.h"
 #include "stand_ins/ads/full_screen_ad.h"
@@ -109,6 +110,18 @@ void GameDriver::Tap(const Vec2& position) {
 void GameDriver::Tap(Object& element) {
   if (!element.ActiveInTree()) throw std::runtime_error(element.Path() + " is not showing");
   Tap(element.Get<UiRect>().ScreenRect().Center());
+}
+
+void GameDriver::TapWhenReady(std::string_view path) {
+  Vec2 pixel(-1);
+  const auto ready = [&] {
+    if (!GetWorld().Find(path.substr(0, path.find('/')))) return false;
+    const Vec2 before = std::exchange(pixel, Get<UiRect>(path).ScreenCenter());
+    const UiElement* top = GetWorld().Use<UiInput>().ElementAt(pixel);
+    return pixel == before && top && &top->Owner() == &Get(path);
+  };
+  if (!RunUntil(ready)) throw std::runtime_error(fmt::format("{} cannot be tapped", path));
+  Tap(pixel);
 }
 
 void GameDriver::Drag(const Vec2& from, const Vec2& to, Duration span) {

@@ -76,6 +76,8 @@ class GameDriver {
   // takes the tap, as it would a player's.
   void Tap(Object& element);
   void Tap(std::string_view path) { Tap(Get(path)); }
+  // Waits until that button is in sight, at rest and not covered, and taps it.
+  void TapWhenReady(std::string_view path);
   void Drag(const Vec2& from, const Vec2& to, Duration span);
 
   // --- Consent and ads, all through the pointer

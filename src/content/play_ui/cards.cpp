@@ -1,6 +1,6 @@
 #include "content/play_ui/cards.h"
 
-#include "engine/core/log.h"
+#include "content/store/store.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_group.h"
 
@@ -149,7 +149,7 @@ const Pack Pack::kCeo{DataCode::PRODUCT_FUND_CEO,
                       {{"fund", "pack.ceo_track"}, {"look_2", "pack.ceo_look"}}};
 
 void SellWith(Button& button, std::string_view product) {
-  button.clicked.connect([product] { LogWarning("no store sells {}", product); });
+  button.clicked.connect([&button, product] { StartPurchase(button.GetWorld(), product); });
 }
 
 Object& AddPackOffer(Object& parent, std::string name, const Pack& pack, GameCode& game,

@@ -51,6 +51,8 @@ void GameCode::OnFirstFrame() {
   StartSpawnTimers();
   wifi_error_timer.Wait(kNetworkCheckSeconds);
   HideInterface();
+  // An offer made on the stage before was for a table there, and its button is gone.
+  if (MissingMoneyOffered()) mainCode->time_out_money_status = kLeaving;
   ResetBreakTimeCountBase();
   UtilityCode::SetAnimation(*objectUICartain, "anim_ui_cartain_default");
   if (dataCode->USE_ODEEO_ICON_AD == 1 && AdsWanted()) mainCode->odeeoCode->CreateIconAd();
