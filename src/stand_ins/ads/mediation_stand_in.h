@@ -51,7 +51,7 @@ class MediationStandIn : public Component, public AdMediationSdk {
     bool loaded = false;
     // Of a banner or a rectangle.
     Position position = Position::kCentered;
-    Color background = kBlack;
+    Color background = kClear;
     bool shown = false;
     Ref<Object> view;
   };
