@@ -8,7 +8,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(kFirstScene, BuildLauncherScene);
   world.RegisterScene("main", BuildMainScene);
   world.RegisterScene("resource", BuildResourceScene);
-  world.RegisterScene("game", [](World&) {});
+  world.RegisterScene("game", BuildGameScene);
 }
 
 }  // namespace tide

@@ -15,5 +15,7 @@ void BuildLauncherScene(World& world);
 void BuildMainScene(World& world);
 // The title screen, shown while the balance is downloaded.
 void BuildResourceScene(World& world);
+// One stage, to be played.
+void BuildGameScene(World& world);
 
 }  // namespace tide
