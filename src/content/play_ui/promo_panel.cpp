@@ -20,7 +20,7 @@ void AddPromoPanel(Object& screen, GameCode& game) {
   VideoCodeForUI& video = picture.Add<VideoCodeForUI>();
   video.objectUIButtonVideo = panel;
   for (int i = 0; i < VideoCodeForUI::kClips; ++i) {
-    video.clips[i] = BakedPath(fmt::format("promo{}.ogv", i));
+    video.clips[i] = BakedPath(fmt::format("video/promo{}.ogv", i));
     video.titles[i] = Translate(fmt::format("promo.title{}", i), LanguageOf(world));
     video.urls[i] = fmt::format("{}/promo/{}", world.Service<AppConfig>().hosts.site, i);
   }
