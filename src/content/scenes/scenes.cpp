@@ -9,6 +9,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene("main", BuildMainScene);
   world.RegisterScene("resource", BuildResourceScene);
   world.RegisterScene("game", BuildGameScene);
+  world.RegisterScene("stage", BuildStageScene);
 }
 
 }  // namespace tide

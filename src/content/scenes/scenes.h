@@ -17,5 +17,7 @@ void BuildMainScene(World& world);
 void BuildResourceScene(World& world);
 // One stage, to be played.
 void BuildGameScene(World& world);
+// The map of the stages.
+void BuildStageScene(World& world);
 
 }  // namespace tide

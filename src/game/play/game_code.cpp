@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/navigation/nav_surface.h"
+#include "game/play/show_language.h"
 #include "game/play/ui_paths.h"
 #include "game/services/ad_mob_app_open_ad_code.h"
 #include "game/services/max_code.h"
@@ -21,15 +22,6 @@ void Accumulate(float& timer, bool& tick, float seconds, float period) {
   if (timer <= period) return;
   timer -= period;
   tick = true;
-}
-
-void ShowLanguage(World& world, const std::string& language) {
-  static constexpr std::string_view kTexts[] = {"text_en", "text_ja", "text_ko",
-                                                "text_ge", "text_ru", "text_fr"};
-  const std::string wanted = "text_" + language;
-  world.ForEachObject([&wanted](Object& object) {
-    if (std::ranges::count(kTexts, object.Name()) != 0) object.SetActive(object.Name() == wanted);
-  });
 }
 
 }  // namespace

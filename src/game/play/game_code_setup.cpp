@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/render/renderer.h"
 #include "game/play/game_code.h"
+#include "game/play/stage_access.h"
 #include "game/play/ui_paths.h"
 #include "game/services/ga_code.h"
 #include "game/shop_floor/facilities/all_facilities.h"
@@ -12,8 +13,6 @@ namespace tide {
 namespace {
 
 constexpr int kFramesUntilFirstRebuild = 10;
-// The values of `data_open`.
-enum StageAccess { kLocked, kByTicketOrAd, kFree };
 
 // Hands a facility its saved values. One that was never saved starts locked, with nothing.
 template <class Facility, class... Values>

@@ -22,9 +22,7 @@ using Parameter = std::pair<std::string, EventLog::Event::Value>;
 class Ads : public GameTest {
  protected:
   void Boot() {
-    game.Launch();
-    game.GetWorld().RegisterScene("game", [](World&) {});
-    ASSERT_TRUE(game.RunUntilScene("game"));
+    StartWithoutPlay();
     game.RunFrames(3);
   }
 

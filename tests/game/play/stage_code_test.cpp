@@ -1,0 +1,194 @@
+#include "game/play/stage_code.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/boot_data/utility_code.h"
+#include "stand_ins/stand_ins.h"
+#include "support/game_test.h"
+
+namespace tide {
+namespace {
+
+// The first `played` stages were entered, and the one after them has `data_open` at `next`.
+PreparedSave Voyage(int played, int next) {
+  PreparedSave save = PreparedSave().With(fmt::format("data_open[{}]", played), next);
+  for (int stage = 0; stage < played; ++stage) {
+    save = save.With(fmt::format("data_open[{}]", stage), 2)
+               .With(fmt::format("data_continue[{}]", stage), 1);
+  }
+  return save;
+}
+
+class StageMap : public GameTest {
+ protected:
+  void OpenMap(const PreparedSave& save) {
+    StartWithoutPlay(save);
+    game.GetWorld().LoadScene("stage");
+    ASSERT_TRUE(game.RunUntilScene("stage"));
+    ASSERT_TRUE(game.RunUntil([&] { return Code().state == StageCode::STATE_MAIN; }));
+  }
+
+  void Tap(std::string_view path) {
+    game.Tap(path);
+    game.RunFor(0.35s);
+  }
+
+  StageCode& Code() { return game.Get<StageCode>("StageCode"); }
+  std::string Reads(std::string_view path) { return game.Get<Text>(path).GetText(); }
+  int Saved(std::string_view key) { return game.Prefs().GetInt(key); }
+
+  // What a stage shows on the map, beside its name.
+  std::string Marks(int stage) {
+    Object& button = game.Get(fmt::format("Map/ButtonStage{}", stage));
+    if (!button.Active()) return "hidden";
+    std::string marks;
+    for (const char* name : {"NOW", "OPEN", "CLOSE", "NEXT", "EARN"}) {
+      if (button.Child(name).Active()) marks += button.Get<Text>(name).GetText();
+    }
+    if (button.Child("Location").Active()) marks += " pin";
+    if (button.Child("Notice").Active()) marks += " notice";
+    if (game.Get(fmt::format("Map/Finger{}", stage)).Active()) marks += " finger";
+    if (game.Get(fmt::format("Map/map_usa/img_Stage{}", stage)).Active()) marks += " picture";
+    return marks;
+  }
+};
+
+TEST_F(StageMap, ANewPlayerSeesTheNextStageButCanOnlyGoBack) {
+  OpenMap(Voyage(1, 0));
+  EXPECT_EQ(Marks(0), "NOW pin picture");
+  EXPECT_EQ(Marks(1), "NEXT");
+  EXPECT_EQ(Marks(2), "hidden");
+  Tap("ButtonStage1");
+  EXPECT_FALSE(Code().CheckWindowOpen());
+  game.Tap("ButtonClose");
+  EXPECT_TRUE(game.RunUntilScene("game", 1s));
+  EXPECT_EQ(Saved("data_map_index"), 0);
+}
+
+TEST_F(StageMap, TheSecondStageIsFreeAndComesWithItsBonus) {
+  OpenMap(Voyage(1, 1));
+  EXPECT_EQ(Marks(1), "NEW notice finger picture");
+  EXPECT_EQ(Marks(2), "hidden");
+  Tap("ButtonStage1");
+  game.Tap("WindowEntry/base/btn_close");
+  Tap("WindowEntry/base/btn_Enter");  // while the window fades
+  EXPECT_EQ(Code().state, StageCode::STATE_MAIN);
+
+  Tap("img_Stage1");
+  EXPECT_EQ(Reads("WindowEntry/base/stage_base/text"), game.Data().GetDataMap_Name(1));
+  EXPECT_EQ(Reads("Bonus/tmp"), fmt::format("+{}", game.Data().GetDataMap_BonusMoney(1)));
+  game.Tap("WindowEntry/base/btn_Enter");
+  EXPECT_EQ(Saved("data_map_index"), 1);
+  EXPECT_EQ(Saved("data_map_transaction[1]"), 1);
+  EXPECT_TRUE(game.RunUntilScene("game", 1s));
+}
+
+TEST_F(StageMap, ATicketUnlocksAStageAndADoubleTapSpendsNoSecondOne) {
+  OpenMap(Voyage(2, 1).With("data_ticket", 3));
+  Tap("ButtonStage2");
+  EXPECT_FALSE(game.Get("WindowReward/base/btn_EnterPlay").Active());
+  game.Tap("btn_EnterTicket");
+  game.Tap("btn_EnterTicket");
+  Code().PushedButtonRewardEnter();  // even a press that gets past the curtain
+  EXPECT_EQ(Saved("data_ticket"), 2);
+  EXPECT_EQ(Saved("data_open[2]"), 2);
+  EXPECT_EQ(Saved("data_map_index"), 2);
+  EXPECT_EQ(Saved("data_map_transaction[2]"), 0);
+  EXPECT_THAT(game.GetStandIns().events.Names(GameAnalyticsStandIn::kName),
+              testing::Contains("use_ticket:new_map_unlock").Times(1));
+  EXPECT_TRUE(game.RunUntilScene("game", 1s));
+}
+
+TEST_F(StageMap, UnlockingAStageThatIsOpenAlreadySpendsNothing) {
+  OpenMap(Voyage(2, 1).With("data_ticket", 1));
+  Tap("ButtonStage2");
+  game.Main().data_open[2] = 2;
+  game.Tap("btn_EnterTicket");
+  EXPECT_EQ(game.Main().data_ticket, 1);
+  EXPECT_EQ(Saved("data_map_index"), 2);
+}
+
+TEST_F(StageMap, WithNoTicketOnlyAnAdWatchedToItsEndUnlocks) {
+  OpenMap(Voyage(2, 1));
+  Tap("ButtonStage2");
+  game.Tap("btn_EnterPlay");
+  Code().PushedButtonRewardEnter();
+  EXPECT_EQ(Saved("data_reward_count"), 1);
+  game.RunFor(1s);
+  game.SkipAd();
+  game.RunFor(2s);
+  EXPECT_EQ(Saved("data_open[2]"), 1);
+
+  Tap("btn_EnterPlay");
+  game.FinishAd();
+  EXPECT_TRUE(game.RunUntilScene("game", 2s));
+  EXPECT_EQ(Saved("data_open[2]"), 2);
+  EXPECT_EQ(Saved("data_map_index"), 2);
+}
+
+TEST_F(StageMap, WithNoTicketAndNoAdTheWindowStaysOpen) {
+  game.options.settings.stand_ins.ads_fill = false;
+  OpenMap(Voyage(2, 1));
+  Tap("ButtonStage2");
+  Tap("btn_EnterPlay");
+  EXPECT_TRUE(Code().window_reward);
+  EXPECT_EQ(Saved("data_reward_count"), 0);
+  Tap("WindowReward/base/btn_close");
+  EXPECT_FALSE(Code().CheckWindowOpen());
+}
+
+TEST_F(StageMap, IncomeLevelsCostTheSelectedStagesOwnMoneyUpToTheLast) {
+  OpenMap(Voyage(2, 0).With("data_money[0]", 77).With("data_complete[1]", 42));
+  const auto price = [&](int level) {
+    return game.Data().GetDataMap_IncomeUpgradeMoneys(1, level);
+  };
+  int level = 0;
+  for (; price(level) != -1; ++level) {
+    for (const int money : {price(level) - 1, price(level)}) {
+      game.Main().data_money[1] = money;
+      Tap("ButtonStage1");
+      EXPECT_EQ(game.Get<Button>("btn_upgrade").usable, money == price(level));
+      Tap("btn_upgrade");
+      Tap("WindowUpgrade/base/btn_close");
+    }
+    EXPECT_EQ(Saved("data_income_level[1]"), level + 1);
+    EXPECT_EQ(Saved("data_money[1]"), 0);
+  }
+  Tap("ButtonStage1");
+  Code().PushedButtonUpgradeDo();
+  EXPECT_EQ(game.Main().data_income_level[1], level);
+  EXPECT_EQ(game.Main().data_money[0], 77);
+  EXPECT_EQ(Reads("btn_upgrade/num"), "MAX");
+  EXPECT_EQ(Reads("CompleteGauge/text"), "42/100");
+  EXPECT_EQ(Reads("per10sec/num"), UtilityCode::Num2Str(game.Data().GetDataMap_Per10Sec(1, level)));
+
+  game.Tap("btn_play");
+  EXPECT_EQ(Saved("data_map_index"), 1);
+  EXPECT_EQ(Saved("data_map_transaction[1]"), 0);
+}
+
+TEST_F(StageMap, ComingBackFromAnAbsenceShowsWhatTheShopsEarned) {
+  OpenMap(Voyage(2, 2));
+  EXPECT_EQ(Marks(1), "OPEN picture");
+  game.Suspend();
+  game.clock.Advance(1h);
+  game.Resume();
+  game.Step();
+  const auto earned = [&](int stage) {
+    return UtilityCode::Num2Str(game.Main().data_income[stage]);
+  };
+  EXPECT_EQ(Marks(0), "$ " + earned(0) + " pin picture");
+  EXPECT_EQ(Marks(1), "$ " + earned(1) + " picture");
+  EXPECT_EQ(Marks(2), "NEW notice finger picture");
+}
+
+TEST_F(StageMap, WithoutThePersistentObjectsItBootsTheGame) {
+  game.Launch();
+  game.GetWorld().LoadScene("stage");
+  EXPECT_TRUE(game.RunUntilScene("main", 1s));
+}
+
+}  // namespace
+}  // namespace tide
