@@ -20,12 +20,12 @@ Tape Record(double seconds, double peak, const std::vector<Cue>& cues) {
 }
 
 Tape Confirm() {
-  return Record(0.24, 0.18,
+  return Record(0.24, 0.24,
                 {{0, Marimba(Pitch("G5"), 0.02), 0.7}, {0.05, Marimba(Pitch("C6"), 0.03)}});
 }
 
 Tape Cancel() {
-  return Record(0.26, 0.18,
+  return Record(0.26, 0.24,
                 {{0, Marimba(Pitch("E5"), 0.02)}, {0.06, Marimba(Pitch("C5"), 0.03), 0.85}});
 }
 
@@ -38,15 +38,15 @@ Tape Gain() {
 
 // The game plays it every 0.3 s, so its three clinks run on into an even patter.
 Tape MoneyStep() {
-  return Record(0.3, 0.1,
+  return Record(0.3, 0.15,
                 {{0, Slide(Pitch("D6"), Pitch("E6"), 0.09)},
                  {0.1, Slide(Pitch("E6"), Pitch("G6"), 0.09), 0.7},
                  {0.2, Slide(Pitch("G6"), Pitch("A6"), 0.09), 0.55}});
 }
 
-Tape PickUp() { return Record(0.16, 0.17, {{0, Slide(Pitch("E4"), Pitch("A5"), 0.13)}}); }
+Tape PickUp() { return Record(0.16, 0.22, {{0, Slide(Pitch("E4"), Pitch("A5"), 0.13)}}); }
 
-Tape PutDown() { return Record(0.16, 0.17, {{0, Slide(Pitch("E5"), Pitch("E4"), 0.13)}}); }
+Tape PutDown() { return Record(0.16, 0.22, {{0, Slide(Pitch("E5"), Pitch("E4"), 0.13)}}); }
 
 Tape Boost() {
   std::vector<Cue> cues{{0, Slide(Pitch("C4"), Pitch("C5"), 0.4), 0.9}};
@@ -55,7 +55,7 @@ Tape Boost() {
     cues.push_back({start, Chime(Pitch(note), 0.06), 0.6});
     start += 0.05;
   }
-  return Record(0.7, 0.19, cues);
+  return Record(0.7, 0.27, cues);
 }
 
 Tape Fanfare() {
@@ -70,7 +70,7 @@ Tape Fanfare() {
     cues.push_back({start, SteelPan(Pitch(note), 0.6), 0.6});
   for (const char* note : {"E6", "G6", "C7"})
     cues.push_back({start += 0.1, Chime(Pitch(note), 0.2), 0.3});
-  return Record(1.6, 0.2, cues);
+  return Record(1.6, 0.29, cues);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ constexpr int kEighthsPerBar = 8;
 constexpr double kBar = kEighthsPerBar * kEighth;
 // Off-beats come this share of an eighth late.
 constexpr double kSwing = 0.07;
-constexpr double kPeak = 0.7;
+constexpr double kPeak = 0.5;
 
 // A line is a bar of eighths: a note, "." to hold it, or "-" to rest.
 struct Chord {
