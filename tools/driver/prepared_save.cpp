@@ -25,4 +25,18 @@ void PreparedSave::WriteTo(Preferences& store) const {
   store.Save();
 }
 
+PreparedSave GrownShop() {
+  constexpr int kOpen = 3000;
+  PreparedSave save;
+  for (const char* facility :
+       {"entrance_status[0]", "table_status[0][0]", "table_status[0][1]", "table_status[0][2]",
+        "table_status[0][3]", "site_status[0]", "office_status[0][0]", "office_status[0][1]"}) {
+    save = save.With(std::string("data_") + facility, kOpen);
+  }
+  for (const char* seen : {"vip_customer", "vip_car", "drop_richman", "delivery"}) {
+    save = save.With(std::string("data_focus_") + seen + "[0]", 1);
+  }
+  return save.With("data_site_level[0]", 1).With("data_upgrade_staff_level[0][2]", 1);
+}
+
 }  // namespace tide

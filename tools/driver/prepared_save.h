@@ -24,4 +24,7 @@ class PreparedSave {
   std::map<std::string, Value> values_;
 };
 
+// A first stage with four tables and both offices, and no camera shows left to sit through.
+PreparedSave GrownShop();
+
 }  // namespace tide

@@ -26,7 +26,7 @@ void AddLevel(Object& content, GameCode& game, const Lane& track, int level) {
       At({track.x, LevelY(level)}, {kTrackWidth - 24, kLevelPitch - 20}, Anchor::kTop);
   Object& cell =
       AddImage(content, track.name + std::to_string(level), place, CardFace(kWhite, 32)).Owner();
-  AddIcon(cell, "f_image", "hourglass", {0, 56}, 144);
+  AddIcon(cell, "f_image", "hourglass", {0, 66}, 126);
   AddText(cell, "f_text", At({0, -14}, {210, 60}), "", Outlined(48));
   Object& bonus = AddImage(cell, "f_bonus", At({70, -22}, {132, 46}, Anchor::kTopLeft),
                            OutlinedPlate(Tone::kClose))

@@ -19,7 +19,7 @@ constexpr Hint kHints[] = {{0, "money"},      {10, "door"},   {20, "table"},   {
 // It fits between the two columns of the HUD.
 Object& AddNote(Object& parent, std::string name, std::string_view icon, std::string_view key) {
   Object& note =
-      AddImage(parent, std::move(name), At({0, 0}, {730, 150}), CardFace(kCream, 44)).Owner();
+      AddImage(parent, std::move(name), At({0, 0}, {700, 150}), CardFace(kCream, 44)).Owner();
   AddIcon(note, "icon", icon, {80, 5}, 108, Anchor::kLeft);
   TextStyle style = Paragraph(40);
   style.line_height = 1.2f;
@@ -50,8 +50,8 @@ Object* AddSteeringHint(Object& hints) {
 }
 
 Object* AddTokenHint(Object& hints) {
-  Object& hint = AddFadedGroup(hints, "TokenInfo", At({0, -380}, Vec2(0)));
-  AddNote(hint, "base", "token", "hint.token").Get<UiRect>().size = {900, 180};
+  Object& hint = AddFadedGroup(hints, "TokenInfo", At({0, -260}, Vec2(0)));
+  AddNote(hint, "base", "token", "hint.token");
   AddShowStates(hint, PopIn("base"), PopOut("base"));
   return &hint;
 }

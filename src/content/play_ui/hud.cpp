@@ -16,7 +16,7 @@ Button& AddSideButton(Object& parent, std::string name, Row row, std::string_vie
                             CardFace(kCream, 40))
                        .Owner();
   AddIcon(button, "icon", icon, {0, 12}, 104);
-  AddCaption(button, "label", At({0, 8}, {164, 46}, Anchor::kBottom), key, Outlined(34));
+  AddCaption(button, "label", At({0, 8}, {140, 46}, Anchor::kBottom), key, Outlined(34));
   AddNotice(button).SetActive(false);
   AddFinger(button, "Finger", {-80, 0}, kPointRight).SetActive(false);
   return button.Add<Button>();
@@ -58,7 +58,10 @@ void AddFundButton(Object& hud, GameCode& game) {
   Object& base = AddImage(button, "Base", At({245, 0}, {108, 110}), CardFace(kCream, 34)).Owner();
   AddIcon(base, "icon", "fund", {0, 5}, 80);
   AddNotice(base).SetActive(false);
-  AddFinger(button, "Finger", {245, -40}).SetActive(false);
+  // From the side, since the hints lie below.
+  Object& finger = AddFinger(button, "Finger", {200, 0}, kPointRight);
+  finger.SetLocalScale(Vec3(0.8f));
+  finger.SetActive(false);
 }
 
 }  // namespace

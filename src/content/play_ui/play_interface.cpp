@@ -45,7 +45,7 @@ void BuildPlayInterface(GameCode& game) {
   safe_area.left = safe_area.right = safe_area.top = safe_area.bottom = true;
 
   // From the bottom up.
-  for (const auto add : {AddHints, AddHud, AddHudTimers, AddPromoPanel, AddWayToTheMap, AddBanners,
+  for (const auto add : {AddHints, AddHud, AddHudTimers, AddPromoPanel, AddBanners, AddWayToTheMap,
                          AddUpgradeWindows, AddConfigWindow, AddDropWindow, AddSpeedTimeWindow,
                          AddDeliveryWindow, AddIncomeWindow, AddShopWindow, AddPackOfferWindows,
                          AddFundWindow, AddSkinWindow, AddWifiErrorWindow, AddCoinFlights}) {

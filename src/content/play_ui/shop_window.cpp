@@ -6,8 +6,8 @@ namespace {
 
 constexpr float kWidth = ListWindow::kListWidth;
 constexpr float kGap = 20;
-constexpr float kStampsHeight = 500;
-constexpr float kTicketsHeight = 790;
+constexpr float kStampsHeight = 490;
+constexpr float kTicketsHeight = 730;
 
 struct TicketPack {
   std::string_view product;
@@ -41,7 +41,7 @@ void AddStamp(Object& row, GameCode& game, int index) {
   const Placement place = At({x, 26}, {206, 270});
   Object& tile = AddImage(row, "Stamp" + number, place, CardFace(kWhite, 32)).Owner();
   AddIcon(tile, "icon", stamp.tickets ? "ticket" : "reward_money_" + std::to_string(index * 2 + 1),
-          {0, 58}, 130);
+          {0, 66}, 116);
   AddText(tile, "amount", At({0, -22}, {180, 56}), std::to_string(stamp.money + stamp.tickets),
           Outlined(48));
 
@@ -59,7 +59,7 @@ void AddDailyStamps(Object& content, GameCode& game, const Placement& place) {
   row.Add<UiMask>();  // a button is put away by moving it far down
   for (int index = 0; index < MainCode::kDailyStamps; ++index) AddStamp(row, game, index);
 
-  Object& wait = AddRect(row, "Sec", At({0, 70}, {880, 100}, Anchor::kBottom));
+  Object& wait = AddRect(row, "Sec", At({0, 66}, {880, 100}, Anchor::kBottom));
   AddIcon(wait, "icon", "clock", {44, 0}, 76, Anchor::kLeft);
   AddCaption(wait, "label", At({205, 0}, {220, 60}, Anchor::kLeft), "shop.next",
              Inked(38, Align::kStart));
@@ -80,14 +80,14 @@ Object& AddEntry(Object& parent, std::string name, const Placement& place, const
 }
 
 void AddPackEntry(Object& content, std::string name, const Pack& pack, Column& column) {
-  constexpr float kPerkPitch = 48;
-  const Placement place = column.Next(122 + kPerkPitch * static_cast<float>(pack.perks.size()));
+  constexpr float kPerkPitch = 44;
+  const Placement place = column.Next(114 + kPerkPitch * static_cast<float>(pack.perks.size()));
   Object& entry = AddEntry(content, std::move(name), place, Lerp(pack.tone, kWhite, 0.7f),
                            pack.product, At({-135, 4}, {220, 112}, Anchor::kRight));
   AddIcon(entry, "icon", pack.icon, {105, 4}, std::min(place.size.y - 40, 160.0f), Anchor::kLeft);
-  AddCaption(entry, "title", At({440, -54}, {470, 66}, Anchor::kTopLeft), pack.title_key,
+  AddCaption(entry, "title", At({440, -52}, {470, 66}, Anchor::kTopLeft), pack.title_key,
              Outlined(52, kWhite, Align::kStart));
-  float y = -116;
+  float y = -110;
   for (const Pack::Perk& perk : pack.perks) {
     AddIcon(entry, "perk", perk.icon, {228, y}, 44, Anchor::kTopLeft);
     AddCaption(entry, "label", At({468, y}, {410, 44}, Anchor::kTopLeft), perk.key,
@@ -99,13 +99,13 @@ void AddPackEntry(Object& content, std::string name, const Pack& pack, Column& c
 void AddTicketPacks(Object& content, const Placement& place) {
   Object& section = AddSection(content, "Tickets", place, "shop.tickets");
   for (int i = 0; const TicketPack& pack : kTicketPacks) {
-    const Vec2 position((i % 3 - 1) * 298, -256 - i / 3 * 346);
+    const Vec2 position((i % 3 - 1) * 298, -240 - i / 3 * 318);
     Object& entry = AddEntry(section, "Panel2_Ticket" + std::to_string(i),
-                             At(position, {280, 330}, Anchor::kTop), kWhite, pack.product,
-                             At({0, 70}, {236, 96}, Anchor::kBottom));
-    AddIcon(entry, "icon", "reward_ticket_" + std::to_string(++i), {0, 66}, 170);
-    AddText(entry, "amount", At({0, -12}, {240, 64}), "×" + std::to_string(pack.tickets),
-            Outlined(54));
+                             At(position, {280, 304}, Anchor::kTop), kWhite, pack.product,
+                             At({0, 66}, {236, 88}, Anchor::kBottom));
+    AddIcon(entry, "icon", "reward_ticket_" + std::to_string(++i), {0, 72}, 136);
+    AddText(entry, "amount", At({0, -10}, {240, 56}), "×" + std::to_string(pack.tickets),
+            Outlined(48));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "content/play_ui/parts.h"
 #include "content/ui/texts.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/world_text.h"
 
@@ -14,7 +15,7 @@ constexpr std::uint32_t kPreviewLayer = 1 << 3;
 constexpr int kPicturePixels = 768;
 
 void Pedestal(MeshBuilder& b) {
-  b.Lathe({{0, -0.3f}, {1.3f, -0.3f}, {1.3f, -0.08f, kWhite}, {1.2f, 0, Palette::kSand}, {0, 0}},
+  b.Lathe({{0, -0.3f}, {1.3f, -0.3f}, {1.3f, -0.08f, kWhite}, {1.2f, 0, Palette::kPink}, {0, 0}},
           Tone::kRare, {.sides = 40});
 }
 
@@ -59,10 +60,12 @@ Sprite AddSkinPreview(GameCode& game) {
     Object& cannon = stage.AddChild("prefabConfettiDirectionalRainbowForSkin" + std::to_string(i),
                                     {side * 1.5f, 0, 0});
     cannon.SetLocalEuler({0, 0, side * 18});
-    cannon.SetLocalScale(Vec3(0.5f));
+    cannon.SetLocalScale(Vec3(0.65f));
     AddConfetti(cannon);
   }
   AddNewMark(stage);
+  // From the front, so that no hat shades the face.
+  stage.Add<Light>(Lighting{.direction = {0.3f, -0.55f, 0.78f}}).layers = kPreviewLayer;
   stage.ForEachInTree([](Object& object) {
     if (Renderer* renderer = object.Find<Renderer>()) renderer->layers = kPreviewLayer;
   });

@@ -12,6 +12,8 @@ constexpr float kPopTime = 0.3f;
 constexpr float kPoppedScale = 0.75f;
 // Anything short of opaque stops input, so a closing window does from its very first pose.
 constexpr float kNearlyOpaque = 0.99f;
+// Bluer than the ink, which would turn sand grey.
+constexpr Color kDusk = Rgb(0x0F2A66);
 // The dimmer reaches under notches and system bars.
 constexpr float kDimmerOverhang = 400;
 
@@ -26,8 +28,8 @@ Object& AddCanvas(World& world, std::string name, int order) {
 Object& AddWindow(Object& parent, std::string name, float dimming) {
   Object& window = AddRect(parent, std::move(name));
   window.Add<UiGroup>();
-  AddImage(window, "dimmer", Inset(-kDimmerOverhang), {}, Palette::kInk.WithAlpha(dimming))
-      .blocks_touches = true;
+  AddImage(window, "dimmer", Inset(-kDimmerOverhang), {}, kDusk.WithAlpha(dimming)).blocks_touches =
+      true;
   return window;
 }
 

@@ -1,0 +1,261 @@
+#include "engine/ui/ui_group.h"
+#include "game/play/play_ui_test.h"
+#include "game/shop_floor/agents/delivery_agent_code.h"
+#include "game/shop_floor/facilities/drop_code.h"
+#include "game/shop_floor/facilities/office_code.h"
+
+namespace tide {
+namespace {
+
+class Offers : public PlayUiTest {
+ protected:
+  // Brings the one kind of drop whose cool-down is named, and opens its window.
+  DropCode& OpenDrop(int type, float MainCode::*cool_down) {
+    game.Main().*cool_down = 0;
+    DropCode* found = nullptr;
+    game.RunUntil([&] {
+      for (const auto& drop : Play().objectDrop) {
+        if (drop && drop->type == type) found = drop.Get();
+      }
+      return found != nullptr;
+    });
+    if (!found) throw std::runtime_error("no drop of type " + std::to_string(type));
+    game.RunFor(1.5s);  // the rich man takes a moment to appear
+    StandOn(found->Owner());
+    return *found;
+  }
+
+  // With no token on the map, every slot is free for the drop that a test asks for.
+  static PreparedSave Shop() {
+    PreparedSave save = GrownShop();
+    for (int token = 0; token < 4; ++token) {
+      save = save.With("data_map_on_token[0][" + std::to_string(token) + "]", 1);
+    }
+    return save;
+  }
+
+  void OpenUpgrades(int office) {
+    StandOn(Play().objectOffice[office]->objectBody->Child("UpgradeArea"));
+  }
+};
+
+// Each offer is taken by an ad (false) and by a ticket (true).
+class Rewards : public Offers, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr int kTickets = 20;
+
+  static bool ByTicket() { return GetParam(); }
+  static PreparedSave Save() { return Shop().With("data_ticket", ByTicket() ? kTickets : 0); }
+
+  // `button` is the one that takes the offer; it is tapped twice if it then goes away.
+  void Take(const std::string& button, bool goes_away = true) {
+    const int tickets = game.Main().data_ticket;
+    const int ads = game.Main().data_reward_count;
+    game.Main().break_time = 100;
+    ByTicket() && goes_away ? TapTwice(button) : game.TapWhenReady(button);
+    if (!ByTicket()) WatchAd();
+    EXPECT_EQ(game.Main().data_ticket, tickets - ByTicket()) << button;
+    EXPECT_EQ(game.Main().data_reward_count, ads + !ByTicket()) << button;
+    EXPECT_EQ(game.Main().break_time > 100, !ByTicket()) << "only an ad puts off the next break";
+    game.RunFor(0.5s);
+  }
+  void TakeIn(const std::string& panel, bool goes_away = true) {
+    Take(panel + (ByTicket() ? "/btn_ticket" : "/btn_play"), goes_away);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Rewards, testing::Bool(),
+                         [](const auto& way) { return way.param ? "Ticket" : "Ad"; });
+
+TEST_P(Rewards, EveryDropPaysOnceAndGoes) {
+  Enter(Save());
+  MainCode& main = game.Main();
+  const auto money = [&] { return Play().Money(); };
+  const auto seconds = [](const float& timer) { return [&timer] { return std::lround(timer); }; };
+  const struct {
+    int type;
+    const char* panel;
+    float MainCode::*cool_down;
+    std::function<long()> held;
+    int DropCode::*gain;  // null for one more hand
+    int tolerance = 0;
+  } drops[] = {
+      {DropCode::DROP_TYPE_MONEY, "money", &MainCode::drop_money_time, money, &DropCode::param0},
+      {DropCode::DROP_TYPE_RICHMAN, "richman", &MainCode::drop_richman_time, money,
+       &DropCode::param0},
+      {DropCode::DROP_TYPE_SPEED, "speed", &MainCode::drop_speed_time,
+       seconds(Myself().drop_speed_equipment_timer), &DropCode::param1, 2},
+      {DropCode::DROP_TYPE_CAPACITY, "capacity", &MainCode::drop_capacity_time,
+       seconds(Myself().drop_capacity_equipment_timer), &DropCode::param1, 2},
+      {DropCode::DROP_TYPE_X2, "x2", &MainCode::drop_x2_time,
+       seconds(Myself().drop_x2_equipment_timer), &DropCode::param1, 2},
+      {DropCode::DROP_TYPE_WORKER, "worker", &MainCode::drop_worker_time,
+       [&] { return main.data_drop_worker_add[0]; }, nullptr},
+      {DropCode::DROP_TYPE_STAFF, "staff", &MainCode::drop_staff_time,
+       [&] { return main.data_drop_staff_add[0]; }, nullptr}};
+
+  for (const auto& kind : drops) {
+    SCOPED_TRACE(kind.panel);
+    const DropCode& drop = OpenDrop(kind.type, kind.cool_down);
+    const long expected = kind.held() + (kind.gain ? drop.*kind.gain : 1);
+    TakeIn(std::string("WindowDrop/base/mat_") + kind.panel);
+    EXPECT_NEAR(kind.held(), expected, kind.tolerance);
+    EXPECT_EQ(Play().CheckStatusInDrop(kind.type), 0);
+    EXPECT_FALSE(Play().CheckWindowOpen());
+  }
+}
+
+TEST_P(Rewards, EveryUpgradeRowGainsALevelForNoMoney) {
+  Enter(Save().With("data_money[0]", 7));
+  const MainCode& main = game.Main();
+  OpenUpgrades(0);
+  for (const char* row : {"Speed", "Capacity", "Capacity", "Add", "Add"}) {
+    TakeIn(std::string("WindowUpgradeStaff/") + row, false);
+  }
+  game.TapWhenReady("WindowUpgradeStaff/card/btn_close");
+  OpenUpgrades(1);
+  for (const char* row : {"Speed", "Capacity", "Capacity", "Profit", "Profit", "Profit"}) {
+    TakeIn(std::string("WindowUpgradeMyself/") + row, false);
+  }
+  EXPECT_EQ(main.data_upgrade_staff_level[0], (std::array{1, 2, 3}));
+  EXPECT_EQ(main.data_upgrade_myself_level[0], (std::array{1, 2, 3}));
+  EXPECT_EQ(Play().Money(), 7);
+}
+
+TEST_P(Rewards, IncomeIsDoubled) {
+  Enter(Save().With("data_income[0]", 1234));
+  TakeIn("WindowIncome/base/mat");
+  EXPECT_EQ(Play().Money(), 2468);
+  EXPECT_FALSE(Play().CheckWindowOpen());
+}
+
+TEST_P(Rewards, SpeedTimeLendsTheBootsAndComesBackLater) {
+  Enter(Save());
+  ASSERT_TRUE(game.RunUntil([&] { return Steer() && Play().first_move; }, 1s));
+  game.Main().speed_time = 0;
+  game.Step();
+  TakeIn("WindowSpeedTime/base/mat_speed");
+  EXPECT_NEAR(Myself().drop_speed_equipment_timer, game.Data().DROP_SPEED_EQUIPMENT_TIME, 2);
+  EXPECT_NEAR(game.Main().speed_time, game.Data().SPEED_TIME, 2);
+  EXPECT_TRUE(Steer());
+}
+
+TEST_P(Rewards, MissingMoneyIsPaidOnce) {
+  Enter(Save());
+  Play().OfferMissingMoney(45);
+  Take("ButtonTimeOutMoney");
+  EXPECT_EQ(Play().Money(), 45);
+}
+
+TEST_F(Offers, MissingMoneyIsNotOfferedOnTheNextStage) {
+  Enter(Shop());
+  Play().OfferMissingMoney(45);
+  game.GetWorld().LoadScene("game");
+  game.RunFor(2s);
+  EXPECT_EQ(game.Get<UiGroup>("ButtonTimeOutMoney").color.a, 0);
+}
+
+TEST_F(Offers, AnAdThatIsSkippedOrFailsGrantsNothingAndPlayGoesOn) {
+  Enter(Shop());
+  const int prize = OpenDrop(DropCode::DROP_TYPE_MONEY, &MainCode::drop_money_time).param0;
+  const std::string button = "WindowDrop/base/mat_money/btn_play";
+  game.TapWhenReady(button);
+  game.RunFor(1s);
+  game.SkipAd();
+  game.RunFor(3s);
+  EXPECT_EQ(Play().Money(), 0);
+
+  game.Faults().display = true;
+  game.TapWhenReady(button);
+  game.RunFor(3s);
+  EXPECT_EQ(game.Main().data_reward_count, 2);
+  EXPECT_EQ(Play().Money(), 0);
+
+  game.Faults().display = false;
+  game.TapWhenReady(button);
+  WatchAd();
+  EXPECT_EQ(Play().Money(), prize);
+  game.RunFor(0.5s);
+  EXPECT_TRUE(Steer());
+}
+
+TEST_F(Offers, ABreakWarnsThenOffersAPackAndOneThatFailsGivesTheStickBack) {
+  Enter(Shop());
+  game.Main().break_time = 5.9f;
+  game.RunFor(0.5s);
+  EXPECT_EQ(TextAt("BreaktimeCount/num"), "Break time in 5");
+  ASSERT_TRUE(game.RunUntil([&] { return game.AdShowing(); }, 6s));
+  game.FinishAd();
+  game.TapWhenReady("WindowSubShopVipPack/mat/btn_close");
+  game.RunFor(3s);
+
+  game.Faults().display = true;
+  game.Main().break_time = 0;
+  game.RunFor(2s);
+  EXPECT_EQ(game.Main().data_break_time_count, 2);
+  EXPECT_TRUE(Steer());
+}
+
+TEST_F(Offers, ATopLevelRowTakesNothing) {
+  Enter(Shop()
+            .With("data_upgrade_myself_level[0][0]", 4)
+            .With("data_ticket", 3)
+            .With("data_money[0]", 100'000));
+  OpenUpgrades(1);
+  TapTwice("WindowUpgradeMyself/Speed/btn_ticket");
+  game.Tap("WindowUpgradeMyself/Speed/btn_money");
+  EXPECT_EQ(game.Main().data_upgrade_myself_level[0][GameCode::MYSELF_SPEED], 5);
+  EXPECT_EQ(game.Main().data_ticket, 2);
+  EXPECT_EQ(Play().Money(), 100'000);
+  EXPECT_EQ(TextAt("WindowUpgradeMyself/Speed/btn_money/num"), "MAX");
+
+  const int price = game.Data().GetDataUpgrade_SubMoney(Play().MyselfRow(GameCode::MYSELF_PROFIT));
+  game.Tap("WindowUpgradeMyself/Profit/btn_money");
+  EXPECT_EQ(Play().Money(), 100'000 - price);
+  EXPECT_TRUE(Steer()) << "the sheet leaves the stick on";
+}
+
+TEST_F(Offers, ADropOutlastsItsTimeWhileItsWindowIsOpen) {
+  Enter(Shop());
+  const Ref<DropCode> drop = OpenDrop(DropCode::DROP_TYPE_X2, &MainCode::drop_x2_time);
+  game.TapWhenReady("WindowDrop/base/mat_x2/btn_close");
+  game.RunFor(1s);
+  EXPECT_FALSE(Play().CheckWindowOpen()) << "it waits for the shopkeeper to step off and on";
+
+  drop->show_timer = 0.001f;
+  drop->HitArea(true);
+  game.RunFor(1s);
+  ASSERT_TRUE(drop);
+  game.TapWhenReady("WindowDrop/base/mat_x2/btn_close");
+  game.RunFor(0.5s);
+  EXPECT_FALSE(drop);
+}
+
+TEST_F(Offers, ADeliveryIsPaidOnce) {
+  Enter(Shop());
+  game.Main().delivery_timer = 0;
+  const Ref<DeliveryAgentCode>& client = Play().objectDeliveryAgent;
+  ASSERT_TRUE(
+      game.RunUntil([&] { return client && client->status == DeliveryAgentCode::STATUS_ON; }));
+  const int pay = client->GetMoney();
+  Play().AddStock(client->stock_max);
+  StandOn(client->Owner());
+  TapTwice("WindowDelivery/base/mat/btn_get");
+  EXPECT_EQ(Play().Money(), pay);
+  EXPECT_EQ(client->status, DeliveryAgentCode::STATUS_GOTO_HOME);
+}
+
+TEST_F(Offers, ATokenIsTakenForGood) {
+  Enter(Shop().With("data_map_on_token[0][0]", 0));
+  game.RunFrames(2);
+  StandOn(Play().objectDrop[0]->Owner());
+  TapTwice("WindowDrop/base/mat_token/btn_get");
+  game.Kill();
+  Enter({});
+  game.RunFor(1s);
+  EXPECT_EQ(game.Main().data_token, 1);
+  EXPECT_EQ(Play().CheckStatusInDrop(DropCode::DROP_TYPE_TOKEN_0), 0);
+}
+
+}  // namespace
+}  // namespace tide

@@ -1,0 +1,147 @@
+#include "engine/ui/ui_input.h"
+#include "game/play/play_ui_test.h"
+
+namespace tide {
+namespace {
+
+using Windows = PlayUiTest;
+
+TEST_F(Windows, StampsWaitSkipByAdAndStartOverAtMidnight) {
+  game.clock.Set({2025, 6, 1, 22, 0, 0});
+  Enter(GrownShop());
+  const std::string stamps = kShopList + "DailyStamp/";
+  game.TapWhenReady("ButtonShop");
+  TapTwice(stamps + "Btn0");
+  EXPECT_EQ(Play().Money(), 50);
+  EXPECT_EQ(TextAt(stamps + "Sec/time"), "20:00");
+
+  game.Suspend();
+  game.clock.Advance(21min);
+  game.Resume();
+  game.TapWhenReady(stamps + "Btn1");
+  for (const char* stamp : {"Btn2", "Btn3"}) {
+    game.TapWhenReady(stamps + "Sec/btn_play");
+    WatchAd();
+    game.TapWhenReady(stamps + stamp);
+    game.RunFor(1s);
+  }
+  EXPECT_EQ(Play().Money(), 1250);
+  EXPECT_EQ(game.Main().data_ticket, 1);
+
+  Play().FinishReward(GameCode::REWARD_TYPE_SHOP_DAILY, false);
+  EXPECT_EQ(game.Main().data_shop_daily_status, (std::array{2, 2, 2, 2}));
+
+  game.clock.Advance(2h);
+  game.TapWhenReady(stamps + "Btn0");
+  EXPECT_EQ(Play().Money(), 1300);
+  EXPECT_EQ(game.Main().data_shop_daily_status, (std::array{2, 0, 0, 0}));
+}
+
+TEST_F(Windows, ALookIsBoughtWithTokensAndWorn) {
+  constexpr int kGoldfish = 6;  // costs two
+  Enter(GrownShop().With("data_token", 3));
+  game.TapWhenReady("ButtonSkin");
+  game.RunFor(1s);
+  const std::string panels = "WindowSkin/Scroll View/Viewport/Content/Panel_Skin";
+  for (int next = 1; next <= kGoldfish; ++next) game.TapWhenReady(panels + std::to_string(next));
+  EXPECT_EQ(game.Main().data_selected_skin_index, 0) << "a locked look is only shown";
+
+  const std::string panel = panels + std::to_string(kGoldfish);
+  game.TapWhenReady(panel + "/Button");
+  EXPECT_EQ(TextAt(panel + "/Button/num"), "1/2");
+  TapTwice(panel + "/Button");
+  EXPECT_EQ(game.Main().data_token, 1);
+  game.TapWhenReady(panel);
+
+  game.Restart();
+  const std::string look = MyselfCode::skin_names[kGoldfish];
+  int worn = 0;
+  Myself().Owner().ForEachInTree(
+      [&](Object& part) { worn += part.Name() == look && part.Active(); });
+  EXPECT_EQ(worn, 1);
+}
+
+TEST_F(Windows, AFundClaimSurvivesACrash) {
+  Enter(GrownShop().With("data_complete[0]", 15));
+  const std::string list = "WindowFund/Scroll View/Viewport/Content/";
+  game.TapWhenReady("ButtonFund");
+  TapTwice(list + "Normal1/NormalBtn");
+  const int prize = game.Data().GetDataMap_FundNormalParams(0, 1);
+
+  game.Kill();
+  Enter({});
+  EXPECT_EQ(Play().Money(), prize);
+  game.TapWhenReady("ButtonFund");
+  EXPECT_TRUE(game.Get(list + "Normal0/NormalBtn").Active());
+  EXPECT_TRUE(game.Get(list + "Normal1/f_check").Active());
+  EXPECT_FALSE(game.Get(list + "Normal1/NormalBtn").Active());
+  EXPECT_TRUE(game.Get(list + "Normal2/f_lock").Active());
+  EXPECT_TRUE(game.Get(list + "Manager0/f_lock").Active());
+}
+
+TEST_F(Windows, APackIsBoughtFromTheShopOnce) {
+  Enter(GrownShop());
+  game.TapWhenReady("ButtonShop");
+  game.TapWhenReady(kShopList + "VipPack");
+  game.TapWhenReady("StoreDialog/Window/base/btn_buy");
+  game.TapWhenReady("StoreDialog/Window/base/btn_ok");
+  EXPECT_EQ(game.Main().data_purchase_vip_pack, 1);
+  EXPECT_EQ(TextAt("WindowShop/Under/TotalTickets/tmp"), "20");
+  game.TapWhenReady(kShopList + "VipPack");
+  EXPECT_FALSE(game.GetWorld().Find("StoreDialog"));
+}
+
+TEST_F(Windows, OnlyButtonsAndOpenWindowsKeepTouchesFromTheStick) {
+  Enter(GrownShop());
+  const auto expect_clear_screen = [&] {
+    const UiInput& input = game.GetWorld().Use<UiInput>();
+    const Vec2 size = game.GetWorld().screen.size;
+    for (float y = 0.11f; y < 1; y += 0.02f) {
+      for (float x = 0.01f; x < 1; x += 0.04f) {
+        const Vec2 pixel = size * Vec2(x, y);
+        if (input.Blocks(pixel)) {
+          ASSERT_TRUE(dynamic_cast<Button*>(input.ElementAt(pixel))) << x << ", " << y;
+        }
+      }
+    }
+  };
+  expect_clear_screen();
+  for (const auto& [open, close] : {std::pair{"ButtonConfig", "WindowConfig/mat/btn_close"},
+                                    {"ButtonShop", "WindowShop/card/btn_close"},
+                                    {"ButtonFund", "WindowFund/card/btn_close"},
+                                    {"ButtonSkin", "WindowSkin/card/btn_close"}}) {
+    SCOPED_TRACE(open);
+    game.TapWhenReady(open);
+    EXPECT_FALSE(Steer());
+    game.TapWhenReady(close);
+    game.RunFor(0.5s);
+    expect_clear_screen();
+    EXPECT_TRUE(Steer());
+  }
+}
+
+TEST_F(Windows, TheFirstClearLeavesOnlyTheWayToTheMap) {
+  Enter(GrownShop().With("data_complete[0]", 100).With("data_income[0]", 10));
+  game.TapWhenReady("WindowIncome/base/mat/btn_get");
+  EXPECT_FALSE(Steer());
+  game.TapWhenReady("ButtonStage");
+  EXPECT_EQ(Play().state, GameCode::STATE_OUT);
+}
+
+TEST_F(Windows, SettingsAreSavedAndALostNetworkEndsPlay) {
+  Enter(GrownShop());
+  game.TapWhenReady("ButtonConfig");
+  game.TapWhenReady("WindowConfig/mat/Toggle_Sound");
+  game.device.network_reachable = false;
+  game.RunFor(11s);
+  game.TapWhenReady("WindowConfig/mat/btn_close");
+  EXPECT_EQ(game.Prefs().GetFloat("data_volume"), 0);
+  EXPECT_EQ(game.Prefs().GetInt("data_vib"), 1);
+
+  ASSERT_TRUE(game.RunUntil([&] { return Play().CheckWindowOpen(); }, 11s));
+  game.TapWhenReady("WindowWifiError/base/btn_restart");
+  EXPECT_TRUE(game.device.quit_requested);
+}
+
+}  // namespace
+}  // namespace tide
