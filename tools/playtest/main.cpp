@@ -1,0 +1,48 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/options.h"
+#include "playtest/commands.h"
+
+int main(int argc, char** argv) {
+  using namespace tide;
+  Options options;
+  std::uint64_t seed = 1;
+  int stages = DataCode::USE_MAP_MAX;
+  int minutes = 10;
+  std::string folder;
+
+  CLI::App parser("Plays Tide Mart without a window, and prints a line of JSON.", "playtest");
+  parser.require_subcommand(1)->fallthrough();
+  options.AddCommonTo(parser);
+  parser.add_option("--seed", seed, "One seed gives one outcome");
+  CLI::App* campaign = parser.add_subcommand("campaign", "Plays from a new save to full points");
+  campaign->add_option("--stages", stages)->check(CLI::Range(1, DataCode::USE_MAP_MAX));
+  CLI::App* monkey = parser.add_subcommand("monkey", "Plays amid random taps and restarts");
+  monkey->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
+  CLI::App* shots = parser.add_subcommand("shots", "Saves a PNG of every scene, window and stage");
+  shots->add_option("folder", folder)->required();
+  parser.add_subcommand("bench", "Measures the busiest stage");
+  CLI11_PARSE(parser, argc, argv);
+
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  const LogListener console(LogToConsole(LogLevel::kWarning));
+  Report report;
+  try {
+    GameDriver driver;
+    if (!options.data_dir.empty()) driver.options.data_dir = options.data_dir;
+    if (!options.config_file.empty()) driver.options.settings = Settings::Load(options.config_file);
+    if (!options.language.empty()) driver.device.language = options.language;
+    driver.options.screen_size = options.size;
+    driver.options.seed = seed;
+    report = *campaign ? RunCampaign(driver, stages)
+             : *monkey ? RunMonkey(driver, minutes)
+             : *shots  ? RunShots(driver, folder)
+                       : RunBench(driver);
+  } catch (const std::exception& failure) {
+    report = {{"ok", false}, {"failure", failure.what()}};
+  }
+  std::cout << report.dump() << std::endl;
+  return report["ok"] == true ? EXIT_SUCCESS : EXIT_FAILURE;
+}

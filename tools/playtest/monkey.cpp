@@ -1,0 +1,64 @@
+#include "playtest/bot.h"
+#include "playtest/commands.h"
+#include "playtest/referee.h"
+
+namespace tide {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kFramesPerMinute = 60 * 60;
+constexpr float kMischiefPerFrame = 1.0f / 240;
+
+void MakeMischief(GameDriver& driver, Random& random) {
+  const auto anywhere = [&] {
+    const float x = random.Float(0, 1);
+    return Vec2(x, random.Float(0, 1)) * driver.GetWorld().screen.size;
+  };
+  if (driver.GetWorld().pointer.Held()) driver.Release();
+  const int roll = random.Int(0, 100);
+  const Vec2 spot = anywhere();
+  if (roll < 70) {
+    for (int taps = random.Int(1, 6); taps > 0; --taps) {
+      const Vec2 at = anywhere();
+      driver.Tap(at);
+      if (random.Chance(0.4f)) driver.Tap(at);
+      driver.RunFrames(random.Int(0, 30));
+    }
+  } else if (roll < 88) {
+    driver.Drag(spot, anywhere(), 500ms);
+  } else if (roll < 94) {
+    driver.Suspend();
+    driver.clock.Advance(std::chrono::seconds(random.Int(0, 4000)));
+    driver.Resume();
+  } else if (roll < 98) {
+    driver.Faults().fail_to_load = random.Chance(0.3f);
+    driver.Faults().fail_to_display = random.Chance(0.3f);
+  } else {
+    driver.Restart(std::chrono::seconds(random.Int(0, 100'000)));
+  }
+}
+
+}  // namespace
+
+Report RunMonkey(GameDriver& driver, int minutes) {
+  driver.Start();
+  Random random(driver.options.seed);
+  Referee referee(driver);
+  Bot bot(driver);
+  bot.after_frame = [&] {
+    referee.Watch();
+    if (random.Chance(kMischiefPerFrame)) MakeMischief(driver, random);
+  };
+  while (driver.Frames() < std::int64_t{minutes} * kFramesPerMinute && driver.Errors() == 0) {
+    bot.Act();
+  }
+  int purchases = 0;
+  for (const auto& stage : referee.stages) purchases += stage.purchases;
+  return {{"ok", driver.Errors() == 0 && referee.stuck_agents == 0},
+          {"errors", driver.Errors()},
+          {"frames", driver.Frames()},
+          {"purchases", purchases}};
+}
+
+}  // namespace tide
