@@ -11,8 +11,12 @@ Report RunShots(GameDriver& driver, const std::string& folder) {
   int shots = 0;
   for (int stage = 0; stage < DataCode::USE_MAP_MAX; ++stage) {
     for (const bool busy : {false, true}) {
-      driver.Start(busy ? BusyShop(stage) : EmptyShop(stage));
-      driver.RunFor(busy ? 45s : 3s);
+      // With the perk, the first touch opens no shop.
+      driver.Start((busy ? BusyShop(stage) : EmptyShop(stage)).With("data_purchase_noads", 1));
+      driver.RunFor(3s);
+      const Vec2 middle = driver.GetWorld().screen.size / 2.0f;
+      driver.Drag(middle, middle + Vec2(0, 20), 100ms);
+      driver.RunFor(busy ? 40s : 1s);
       driver.Screenshot(fmt::format("{}/stage{}_{}.png", folder, stage, busy ? "busy" : "empty"));
       driver.Quit();
       ++shots;

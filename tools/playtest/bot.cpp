@@ -100,8 +100,9 @@ void Bot::ChooseStage() {
     ++stage;
   }
   if (TapAny({"btn_Enter", "btn_play"})) return;
-  if (stage != driver_.Main().data_map_index && TapAny({"Stage" + std::to_string(stage)})) return;
-  TapAny({"btn_close", "btn_back"});
+  if (stage != driver_.Main().data_map_index && TapAny({"ButtonStage" + std::to_string(stage)}))
+    return;
+  if (!TapAny({"btn_close"})) TapAny({"ButtonClose"});
 }
 
 void Bot::Play() {
@@ -209,8 +210,9 @@ void Bot::Work() {
 void Bot::Unload(bool to_package) {
   const GameCode& game = *game_;
   const MyselfCode& myself = *game.myselfCode;
-  const StaffedFacility* target = to_package ? static_cast<StaffedFacility*>(game.objectPackage.Get())
-                                             : game.objectCounter.Get();
+  const StaffedFacility* target = to_package
+                                      ? static_cast<StaffedFacility*>(game.objectPackage.Get())
+                                      : game.objectCounter.Get();
   if (myself.lot.count > 0) target = game.objectDriveThru.Get();
   if (myself.bush.count > 0) {
     Visit(BestMachine(game, FishWanted), "BushArea");

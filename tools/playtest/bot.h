@@ -31,7 +31,8 @@ class Bot {
   // Taps the topmost button of one of these names that would take the tap.
   bool TapAny(std::initializer_list<std::string_view> names);
   // Waits for `done`, but no longer than `seconds`.
-  void Wait(float seconds, const std::function<bool()>& done = [] { return false; });
+  void Wait(
+      float seconds, const std::function<bool()>& done = [] { return false; });
   void Visit(const FacilityCode& facility, std::string_view child);
 
   void ChooseStage();

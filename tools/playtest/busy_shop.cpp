@@ -38,7 +38,8 @@ PreparedSave BusyShop(int stage) {
   }
   set("bush_first_in", 4);
   set("site_level", 4);
-  set("counter_stock", 40);
+  set("counter_stock", 12);
+  set("entrance_output_money", 0);
   set("drive_thru_lot", 10);
   set("stock", 8);
   set("money", 1234);

@@ -32,8 +32,8 @@ void MakeMischief(GameDriver& driver, Random& random) {
     driver.clock.Advance(std::chrono::seconds(random.Int(0, 4000)));
     driver.Resume();
   } else if (roll < 98) {
-    driver.Faults().fail_to_load = random.Chance(0.3f);
-    driver.Faults().fail_to_display = random.Chance(0.3f);
+    driver.Faults().load = random.Chance(0.3f);
+    driver.Faults().display = random.Chance(0.3f);
   } else {
     driver.Restart(std::chrono::seconds(random.Int(0, 100'000)));
   }

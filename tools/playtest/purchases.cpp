@@ -20,7 +20,9 @@ std::vector<const UnlockableFacility*> Facilities(const GameCode& game) {
 void ListUpgrades(const GameCode& game, int office, std::vector<Purchase>& list) {
   const DataCode& data = *game.dataCode;
   const bool staff = office == 0;
-  const auto row = [&](int column) { return staff ? game.StaffRow(column) : game.MyselfRow(column); };
+  const auto row = [&](int column) {
+    return staff ? game.StaffRow(column) : game.MyselfRow(column);
+  };
   const auto offer = [&](const std::string& line, int price) {
     if (price < 0) return;
     list.push_back({price, game.objectOffice[office]->objectBody->Child("UpgradeArea").Position(),
@@ -56,7 +58,8 @@ int CountPurchases(const GameCode& game) {
   int count = 0;
   for (const UnlockableFacility* facility : Facilities(game)) {
     count += facility->IsOpen();
-    if (const auto* levelled = dynamic_cast<const LevelledFacility*>(facility)) count += levelled->level;
+    if (const auto* levelled = dynamic_cast<const LevelledFacility*>(facility))
+      count += levelled->level;
   }
   for (const int level : game.mainCode->data_upgrade_staff_level[game.map_index]) count += level;
   for (const int level : game.mainCode->data_upgrade_myself_level[game.map_index]) count += level;

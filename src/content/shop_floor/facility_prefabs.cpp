@@ -110,7 +110,7 @@ void AddChairs(Object& table, const Theme& theme) {
 
 void BuildEntrance(Object& root, const Theme& theme, Object* token) {
   const Vec3 pad{0, 0, -2.8f};
-  const Vec3 money{0, 0, -6};
+  const Vec3 money{3, 0, -5};
   auto& entrance = root.Add<EntranceCode>();
   Object& model = AddUnlocking(entrance, {"Entrance", "anim_entrance_open", "door", pad, pad});
   AddPart(model, "gate", GateMesh(theme));
