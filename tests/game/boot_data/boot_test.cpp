@@ -1,10 +1,186 @@
+#include <gmock/gmock.h>
+
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/assets.h"
+#include "game/boot_data/balance_document.h"
+#include "stand_ins/hosts/data_host.h"
+#include "stand_ins/stand_ins.h"
 #include "support/game_test.h"
 
 namespace tide {
+namespace {
 
-TEST_F(GameTest, Boots) {
-  game.Start();
-  game.Restart();
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// The usual balance document, with the member at a JSON pointer changed or taken out.
+std::string DocumentWith(const std::string& path, const std::optional<json>& value) {
+  const json change{
+      {"op", value ? "replace" : "remove"}, {"path", path}, {"value", value.value_or(0)}};
+  return json::parse(MakeBalanceDocument(AssetPath("balance"), "def"))
+      .patch(json::array({change}))
+      .dump();
 }
 
+// The data host is someone else's server.
+class Boot : public GameTest {
+ protected:
+  Boot() {
+    server.Get("/.*", [this](const LocalServer::Request& request) {
+      if (stall.valid()) stall.wait_for(20s);
+      const std::scoped_lock lock(mutex);
+      target = request.target;
+      return reply;
+    });
+    server.Start();
+    game.options.settings.config.hosts.data = server.Authority();
+    game.options.settings.trusted_pem = server.CertificatePem();
+  }
+
+  void Serve(const LocalServer::Reply& next) {
+    const std::scoped_lock lock(mutex);
+    reply = next;
+  }
+
+  std::string Target() {
+    const std::scoped_lock lock(mutex);
+    return target;
+  }
+
+  bool Shows(const char* view, GameDriver::Duration limit = 1s) {
+    return game.RunUntil([&] { return game.GetWorld().Find(view) != nullptr; }, limit);
+  }
+
+  std::vector<std::string> Events(const char* sdk) { return game.GetStandIns().events.Names(sdk); }
+
+  const LocalServer::Reply good{MakeBalanceDocument(AssetPath("balance"), "def")};
+  std::mutex mutex;
+  LocalServer::Reply reply = good;
+  std::string target;
+  std::shared_future<void> stall;
+  LocalServer server;
+};
+
+TEST_F(Boot, EachStartIsCountedAndAsksForItsVariant) {
+  game.options.settings.stand_ins.config_name = "test_2";
+  StartWithoutPlay();
+  EXPECT_THAT(Target(), HasSubstr("/tide_mart/data_v5_coral_keeper_test_2.json?t=2025060112000"));
+  EXPECT_EQ(log.Count("========> StageIndex:"), 9);
+  game.Quit();
+
+  game.options.settings.stand_ins.config_name = "test_3";
+  StartWithoutPlay(PreparedSave().With("data_break_time_count", 6));
+  EXPECT_THAT(Target(), HasSubstr("_def.json"));
+  EXPECT_EQ(game.Main().break_time, game.Data().BREAK_TIME2);
+  EXPECT_THAT(
+      Events(GameAnalyticsStandIn::kName),
+      ElementsAre("dl_version:" + game.options.settings.config.version, "game_start:stage_no_0",
+                  "test_name:test_2", "game_start:stage_no_1", "test_name:def"));
+  EXPECT_THAT(Events(AttributionStandIn::kName), ElementsAre("start_1", "start_2"));
+}
+
+TEST_F(Boot, ARemoteConfigurationThatNeverComesIsWaitedForTenSeconds) {
+  game.options.settings.stand_ins.config_name = "test_1";
+  LaunchWithoutPlay();
+  game.GetWorld().LoadScene("resource");  // past the launcher, which starts the SDK
+  EXPECT_FALSE(Shows("ConnectNow", 9.9s));
+  EXPECT_TRUE(game.RunUntilScene("game", 1s));
+  EXPECT_EQ(game.Main().config_name, "def");
+}
+
+TEST_F(Boot, EachBadReplyEndsInTheErrorViewAndARetryMendsIt) {
+  const std::pair<LocalServer::Reply, const char*> cases[] = {
+      {{good.body, 500}, "HTTP status 500"},
+      {{good.body.substr(0, good.body.size() / 2)}, "not JSON"},
+      {{good.body + std::string(5 << 20, ' ')}, "longer than"},
+      {{"[]"}, "no member dataPac_map"},
+      {{DocumentWith("/dataPac_map/element63", std::nullopt)}, "no member element63"},
+      {{DocumentWith("/dataPac_site/element2/UnlockMoney", 5)}, "UnlockMoney is not a text"},
+      {{DocumentWith("/dataPac_map/element0/Name", "a \"b\"")}, "not JSON"},
+      {{DocumentWith("/game_mode0", "one")}, "game_mode0 is not"}};
+  Serve({"", 404});
+  LaunchWithoutPlay(PreparedSave().With("data_money[0]", 321).With("data_play_count", 4));
+  ASSERT_TRUE(Shows("ConnectError", 5s));
+  for (const auto& [bad, reason] : cases) {
+    const int logged = log.Count(reason);
+    Serve(bad);
+    game.TapWhenReady("btn_retry");
+    EXPECT_TRUE(Shows("ConnectNow"));
+    ASSERT_TRUE(Shows("ConnectError")) << reason;
+    EXPECT_EQ(log.Count(reason), logged + 1) << reason;
+  }
+  EXPECT_EQ(game.Prefs().GetInt("data_play_count"), 4);
+
+  Serve(good);
+  game.TapWhenReady("btn_retry");
+  ASSERT_TRUE(game.RunUntilScene("game"));
+  EXPECT_EQ(game.Main().data_money[0], 321);
+  EXPECT_EQ(game.Prefs().GetInt("data_play_count"), 5);
+}
+
+TEST_F(Boot, AnUntrustedOrUnreachableHostEndsInTheErrorView) {
+  game.options.settings.trusted_pem.clear();
+  for (const std::string& host : {server.Authority(), std::string("127.0.0.1:1")}) {
+    game.options.settings.config.hosts.data = host;
+    LaunchWithoutPlay();
+    EXPECT_TRUE(Shows("ConnectError", 5s)) << host;
+    game.Quit();
+  }
+  EXPECT_EQ(log.Count("***** error:exception"), 2);
+  EXPECT_EQ(Target(), "");
+}
+
+TEST_F(Boot, ASilentHostIsGivenNinetySeconds) {
+  std::promise<void> answer;
+  stall = answer.get_future();
+  LaunchWithoutPlay();
+  ASSERT_TRUE(game.RunUntilScene("resource"));
+  const auto patience = std::exchange(game.io_patience, 0ms);
+  EXPECT_FALSE(Shows("ConnectError", 89.9s));
+  EXPECT_TRUE(Shows("ConnectError"));
+  EXPECT_EQ(log.Count("TimeOut"), 1);
+
+  answer.set_value();
+  game.io_patience = patience;
+  game.TapWhenReady("btn_retry");
+  EXPECT_TRUE(game.RunUntilScene("game"));
+}
+
+TEST(BalanceCells, AreDecodedOnEachCallAndAnErrorNamesItsPlace) {
+  DataCode data;
+  const auto read = [&](const char* path, const json& cell) {
+    ReadBalanceDocument(DocumentWith(path, cell), data);
+  };
+  read("/dataPac_counter/element3/LevelWorkSpeeds", "1500,750");
+  EXPECT_EQ(data.GetDataCounter_LevelWorkSpeeds(3, 1), 0.75f);
+  EXPECT_THAT([&] { data.GetDataCounter_LevelWorkSpeeds(3, 2); },
+              ThrowsMessage<DataError>(HasSubstr("dataPac_counter, row 3, cell LevelWorkSpeeds")));
+  EXPECT_THROW(data.GetDataCounter_LevelWorkSpeeds(3, -1), DataError);
+  EXPECT_THROW(data.GetDataCounter_UnlockMoney(64), DataError);
+  read("/dataPac_map/element1/TutorialZoom", nullptr);
+  EXPECT_EQ(data.GetDataMap_TutorialZoom(1), -1);
+  read("/dataPac_map/element1/HaveType", "9");
+  EXPECT_THROW(data.GetDataMap_HaveType(1), DataError);
+  read("/dataPac_table/element0/Chair", "5");
+  EXPECT_THROW(data.GetDataTable_Chair(0), DataError);
+  read("/car_base_speed", "2500");
+  EXPECT_EQ(data.CAR_BASE_SPEED, 2.5f);
+}
+
+TEST(DataHost, AVariantChangesOnlyWhatItsSheetLists) {
+  const auto document = [](const char* variant) {
+    return json::parse(MakeBalanceDocument(AssetPath("balance"), variant));
+  };
+  for (const char* variant : {"test_1", "test_2"}) {
+    const json changes = json::diff(document("def"), document(variant));
+    EXPECT_FALSE(changes.empty());
+    for (const json& change : changes) EXPECT_EQ(change["op"], "replace");
+  }
+}
+
+}  // namespace
 }  // namespace tide

@@ -184,6 +184,15 @@ TEST_F(StageMap, ComingBackFromAnAbsenceShowsWhatTheShopsEarned) {
   EXPECT_EQ(Marks(2), "NEW notice finger picture");
 }
 
+TEST_F(StageMap, GoingBackResumesPlayEvenInASkinThatHasNoLook) {
+  game.Start(Voyage(1, 0).With("data_selected_skin_index", 15));
+  game.GetWorld().LoadScene("stage");
+  game.TapWhenReady("CanvasStage/Frame/ButtonClose");
+  ASSERT_TRUE(game.RunUntilScene("game"));
+  game.RunFor(2s);
+  EXPECT_TRUE(game.GetWorld().Find("GameCode"));
+}
+
 TEST_F(StageMap, WithoutThePersistentObjectsItBootsTheGame) {
   game.Launch();
   game.GetWorld().LoadScene("stage");
