@@ -2,13 +2,14 @@
 
 #include "playtest/busy_shop.h"
 #include "playtest/commands.h"
+#include "playtest/shots.h"
 
 namespace tide {
 
 Report RunShots(GameDriver& driver, const std::string& folder) {
   using namespace std::chrono_literals;
   std::filesystem::create_directories(folder);
-  int shots = 0;
+  int shots = TakeWindowShots(driver, folder);
   for (int stage = 0; stage < DataCode::USE_MAP_MAX; ++stage) {
     for (const bool busy : {false, true}) {
       // With the perk, the first touch opens no shop.

@@ -137,7 +137,10 @@ bool Bot::FollowHint(int hint) {
   const GameCode& game = *game_;
   const MyselfCode& myself = *game.myselfCode;
   if (hint == kStartMoney) return CollectMoney(1);
-  if ((hint == kTakeToPack || hint == kPack) && myself.stock.count > 0) {
+  if (hint == kTakeToPack && !myself.CarriesOtherThan(Item::kStock) &&
+      GoodsReady(BestMachine(game, GoodsReady)) > 0) {
+    FetchGoods();
+  } else if (hint == kPack && myself.stock.count > 0) {
     Unload(true);
   } else if (myself.Carrying()) {
     return false;
@@ -195,7 +198,7 @@ void Bot::Work() {
   const MyselfCode& myself = *game.myselfCode;
   if (myself.Carrying()) {
     const bool packing_turn = myself.stock.count > 0 && ++loads_of_goods_ % 2 == 0;
-    return Unload(package.IsOpen() && !package.Full() && (packing_turn || counter.stock.count > 8));
+    return Unload(game.mainCode->data_stock_first_get2[game.map_index] == 1 && !package.Full() && (packing_turn || counter.stock.count > 8));
   }
   if (!counter.IsOpen()) return game.objectSite->IsOpen() ? Catch() : Step();
   if (Clean()) return;

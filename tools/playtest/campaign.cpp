@@ -33,6 +33,11 @@ Report RunCampaign(GameDriver& driver, int stages) {
     if (std::exchange(purchases, now) != now) last_purchase = driver.Frames();
   }
 
+  if (!done()) {
+    driver.Screenshot("campaign_stalled.png");
+    LogWarning("the campaign stalled; see campaign_stalled.png");
+  }
+
   Report report{{"ok", done() && driver.Errors() == 0 && referee.stuck_agents == 0},
                 {"errors", driver.Errors()},
                 {"stuck_agents", referee.stuck_agents},

@@ -77,7 +77,6 @@ void BuildSales(SalesFacility& facility, UnlockLook look, MeshPtr mesh, Item ite
   AddWorkClips(facility,
                AddStandingPlace<SellTriggerCode>(facility, "Area", kTill, "sell", kWhite));
   AddLevelPad(facility, kSalesLevelPad);
-  AddMoneyPile(facility, {4.6f, 0, -0.3f});
   facility.effectLevelupCylinderYellow2 = &AddLevelUpCylinder(body.AddChild("LevelUp", kTill));
 }
 
@@ -143,6 +142,8 @@ void BuildCounter(Object& root, const Theme& theme) {
   BuildSales(counter,
              {"Counter", "anim_counter_open", "shop", {}, {}, "prefabDeployWide", kWidePadSize},
              CounterMesh(theme), Item::kStock);
+  // Far enough forward that a full pile does not hide the level pad.
+  AddMoneyPile(counter, {4.6f, 0, -1.9f});
   AddSigns(counter, {Vec3(0), kDropOff, kTill, kSalesLevelPad},
            {"Open", "LevelMoney", "Output", "Stock"});
 }
@@ -154,6 +155,7 @@ void BuildDriveThru(Object& root, const Theme& theme) {
   BuildSales(drive_thru,
              {"DriveThru", "anim_drive_thru_open", "car", {}, pad, "prefabDeployWideVertical"},
              DriveThruMesh(theme), Item::kLot);
+  AddMoneyPile(drive_thru, {4.6f, 0, -0.3f});
   AddSigns(drive_thru, {pad, kDropOff, kTill}, {"Open", "LevelMoney", "Output", "Lot"});
 }
 
