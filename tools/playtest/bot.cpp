@@ -198,7 +198,8 @@ void Bot::Work() {
   const MyselfCode& myself = *game.myselfCode;
   if (myself.Carrying()) {
     const bool packing_turn = myself.stock.count > 0 && ++loads_of_goods_ % 2 == 0;
-    return Unload(game.mainCode->data_stock_first_get2[game.map_index] == 1 && !package.Full() && (packing_turn || counter.stock.count > 8));
+    return Unload(game.mainCode->data_stock_first_get2[game.map_index] == 1 && !package.Full() &&
+                  (packing_turn || counter.stock.count > 8));
   }
   if (!counter.IsOpen()) return game.objectSite->IsOpen() ? Catch() : Step();
   if (Clean()) return;

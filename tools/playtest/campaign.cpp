@@ -18,6 +18,7 @@ std::string HashOfStages(const StageValues& values) {
 }  // namespace
 
 Report RunCampaign(GameDriver& driver, int stages) {
+  driver.asked_consent_before = false;
   driver.Start();
   Referee referee(driver);
   Bot bot(driver);
@@ -25,7 +26,10 @@ Report RunCampaign(GameDriver& driver, int stages) {
 
   int purchases = 0;
   std::int64_t last_purchase = 0;
-  const auto done = [&] { return referee.stages[stages - 1].complete != 0; };
+  const auto played = std::span(referee.stages).first(stages);
+  const auto done = [&] {
+    return std::ranges::all_of(played, [](const auto& stage) { return stage.complete != 0; });
+  };
   while (!done() && driver.Errors() == 0 && driver.Frames() - last_purchase < kHopelessFrames) {
     bot.Act();
     int now = 0;
@@ -42,7 +46,7 @@ Report RunCampaign(GameDriver& driver, int stages) {
                 {"errors", driver.Errors()},
                 {"stuck_agents", referee.stuck_agents},
                 {"save_hash", HashOfStages(driver.Main())}};
-  for (const auto& stage : std::span(referee.stages).first(stages)) {
+  for (const auto& stage : played) {
     report["stages"].push_back({{"first_sale_s", std::lround(stage.first_sale)},
                                 {"clear_s", std::lround(stage.clear)},
                                 {"complete_s", std::lround(stage.complete)},

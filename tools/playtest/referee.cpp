@@ -29,7 +29,7 @@ void Referee::Watch() {
   if (frames < kFramesPerLook) return;
   last_frame_ = driver_.Frames();
   const auto* game = driver_.GetWorld().Find<GameCode>("GameCode");
-  if (!game || game->state != GameCode::STATE_PLAY) return walking_.clear();
+  if (!game || game->state < GameCode::STATE_PLAY) return walking_.clear();
   const double seconds = static_cast<double>(frames) * GameDriver::kFrame.count();
   Time(*game, seconds);
   CheckCounts(*game);
