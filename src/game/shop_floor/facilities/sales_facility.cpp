@@ -62,6 +62,7 @@ void SalesFacility::SellTo(BuyerAgent& buyer) {
 void SalesFacility::OnLevelUp() {
   if (level != 1) return;
   effectLevelupCylinderYellow2->Play();
+  Refresh();  // the seller must be showing before he is given a motion
   SetAcMotion("STATE_IDLE", true);
 }
 

@@ -1,0 +1,308 @@
+#include <limits>
+
+#include "driver/walker.h"
+#include "engine/ui/sprite_renderer.h"
+#include "game/play/play_ui_test.h"
+#include "game/shop_floor/agents/mob_agent_code.h"
+#include "game/shop_floor/agents/worker_agent_code.h"
+#include "game/shop_floor/facilities/all_facilities.h"
+#include "game/shop_floor/facilities/money_pile.h"
+
+namespace tide {
+namespace {
+
+constexpr int kOpen = UnlockableFacility::STATUS_OPEN;
+constexpr int kLargestInt = std::numeric_limits<int>::max();
+
+// The first stage as far as its counter, with nobody hired.
+PreparedSave SmallShop() {
+  PreparedSave save;
+  for (const char* facility : {"entrance_status[0]", "table_status[0][0]", "product_status[0][0]",
+                               "site_status[0]", "counter_status[0]"}) {
+    save = save.With(std::string("data_") + facility, kOpen);
+  }
+  return save.With("data_bush_first_in[0]", ProductCode::kTutorialFish);
+}
+
+class ShopFloor : public PlayUiTest {
+ protected:
+  CounterCode& Counter() { return *Play().objectCounter; }
+  TableCode& Table() { return *Play().objectTable[0]; }
+  int Takings() { return Counter().moneyPile->OutputMoney(); }
+  int GoodsPrice() {
+    return Scaled(game.Data().GetDataUpgrade_SubParam0(Play().MyselfRow(GameCode::MYSELF_PROFIT)),
+                  game.Data().OUTPUT_MONEY_MULTI);
+  }
+
+  // Bounds for what `meals` meals pay, since each price is drawn from a list.
+  std::pair<int, int> MealPrices(int meals) {
+    const DataCode& data = game.Data();
+    const int row = Play().MyselfRow(GameCode::MYSELF_PROFIT);
+    std::vector<int> prices;
+    for (int i = 0; i < data.GetDataUpgrade_MaxSubParam1Length(row); ++i) {
+      prices.push_back(meals *
+                       Scaled(data.GetDataUpgrade_SubParam1(row, i), data.OUTPUT_MONEY_MULTI));
+    }
+    return {std::ranges::min(prices), std::ranges::max(prices)};
+  }
+
+  MobAgentCode* SwimmingFish() {
+    for (const auto& fish : Play().objectMobAgent) {
+      if (fish && fish->Swimming()) return fish.Get();
+    }
+    return nullptr;
+  }
+
+  // Walks there, and stands until `done`. The walk may be cut short by what it sets off.
+  bool Visit(std::string_view path, const std::function<bool()>& done) {
+    game.RunUntil([this] { return !Myself().CameraBusy(); });
+    walker.WalkTo(path);
+    return game.RunUntil(done);
+  }
+
+  void WaitForPlay() {
+    ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
+  }
+
+  // Leaves a worker, who has not yet begun to fish, in slot 0.
+  void EnterWithAWorker() {
+    Enter(SmallShop().With("data_site_level[0]", 1));
+    ASSERT_TRUE(game.RunUntil([this] { return Play().objectWorkerAgent[0] && SwimmingFish(); }));
+    ASSERT_EQ(Play().objectWorkerAgent[0]->bush.count, 0);
+  }
+
+  Walker walker{game};
+};
+
+TEST_F(ShopFloor, APadTakesTheLastCoinsThenWaitsAndOpensAtExactlyItsPrice) {
+  Enter(PreparedSave()
+            .With("data_entrance_status[0]", EntranceCode::STATUS_UNLOCK)
+            .With("data_money[0]", 3));
+  EntranceCode& entrance = *Play().objectEntrance;
+  const EntranceCode::Terms terms = entrance.UnlockTerms();
+  walker.step = [&] {
+    const bool steering = Play().swipeAngleCode->CheckInputFlag();
+    game.Step();
+    if (steering && Play().swipeAngleCode->CheckInputFlag()) {
+      EXPECT_EQ(Play().Money(), 3) << "paid while walking";
+    }
+  };
+  ASSERT_TRUE(walker.WalkTo("prefabEntrance/prefabDeploy"));
+  game.RunFor(2s);
+  EXPECT_EQ(Play().Money(), 0);
+  EXPECT_EQ(entrance.objectDeplay.paid, 3);
+  EXPECT_FALSE(entrance.IsOpen());
+
+  Play().AddMoney(terms.unlock_money + 4);
+  ASSERT_TRUE(game.RunUntil([&] { return entrance.IsOpen(); }, 3s));
+  game.RunFor(1s);
+  EXPECT_EQ(Play().Money(), 7);
+  EXPECT_EQ(game.Main().data_complete[0], terms.complete_point);
+  EXPECT_EQ(Table().status, TableCode::STATUS_UNLOCK);
+}
+
+TEST_F(ShopFloor, ALevelPadSellsOneLevelForEachVisit) {
+  constexpr int kWallet = 100'000;
+  Enter(SmallShop().With("data_dust_first_destroy[0]", 1).With("data_money[0]", kWallet));
+  const int price = Counter().LevelPrice();
+  ASSERT_TRUE(Visit("prefabCounter/Counter/prefabLevelUp", [&] { return Counter().level > 0; }));
+  game.RunFor(3s);
+  ASSERT_TRUE(Counter().CanLevelUp());
+  EXPECT_EQ(Play().Money(), kWallet - price);
+  EXPECT_TRUE(Counter().objectSeller->ActiveInTree());
+}
+
+TEST_F(ShopFloor, ACollectionFinishesAfterTheCartLeavesAndTakesASaleThatLandsMeanwhile) {
+  Enter(SmallShop().With("data_counter_output_money[0]", 95));
+  Myself().Warp(game.Get("prefabCounter/MoneyBase").Position());
+  ASSERT_TRUE(game.RunUntil([&] { return Play().Money() > 0; }, 1s));
+  EXPECT_EQ(Play().Money(), 9);
+  Myself().Respawn();
+  game.RunFrames(5);
+  ASSERT_GT(Takings(), 0);
+  Counter().moneyPile->Add(30);
+  game.RunFor(2s);
+  EXPECT_EQ(Play().Money(), 125);
+  EXPECT_EQ(Takings(), 0);
+
+  Counter().moneyPile->Add(30);
+  game.RunFor(1s);
+  EXPECT_EQ(Takings(), 30) << "a new pile waits for the cart";
+}
+
+TEST_F(ShopFloor, FishBecomeGoodsSalesAMealAndDirt) {
+  Enter(SmallShop());
+  constexpr int kGuests = 2;
+  ASSERT_EQ(Table().chair_max, kGuests);
+  for (int tries = 0; tries < 40 && Myself().bush.count < kGuests; ++tries) {
+    ASSERT_TRUE(game.RunUntil([&] { return SwimmingFish() != nullptr; }));
+    walker.WalkTo(SwimmingFish()->Owner().Position());
+  }
+  ASSERT_GE(Myself().bush.count, kGuests);
+
+  ASSERT_TRUE(Visit("prefabProduct0/Product/BushArea", [&] { return !Myself().Carrying(); }));
+  ASSERT_TRUE(
+      Visit("prefabProduct0/Product/StockArea", [&] { return Myself().stock.count >= kGuests; }));
+  ASSERT_TRUE(Visit("prefabCounter/Counter/StockArea", [&] { return !Myself().Carrying(); }));
+  game.RunFor(2s);
+  EXPECT_EQ(Takings(), 0) << "nobody is at the till";
+
+  const int stocked = Counter().stock.count;
+  ASSERT_TRUE(Visit("prefabCounter/Counter/Area",
+                    [&] { return Counter().stock.count <= stocked - kGuests; }));
+  EXPECT_EQ(Takings() + Play().Money(), kGuests * GoodsPrice());
+  EXPECT_EQ(game.Main().data_stock_first_sell[0], CounterCode::kTutorialCustomers);
+
+  ASSERT_TRUE(game.RunUntil([&] { return Table().status == TableCode::STATUS_DIRTY; }));
+  EXPECT_EQ(Table().dust.count, kGuests);
+  const auto [least, most] = MealPrices(1);
+  EXPECT_GE(Table().moneyPile->OutputMoney(), least);
+  EXPECT_LE(Table().moneyPile->OutputMoney(), most);
+
+  ASSERT_TRUE(
+      Visit("prefabTable0/StaffAgentTarget/Target_Get", [&] { return Table().dust.count == 0; }));
+  EXPECT_EQ(Myself().dust.count, kGuests);
+  ASSERT_TRUE(
+      Visit("prefabDustBox/StaffAgentTarget/Target_Put", [&] { return !Myself().Carrying(); }));
+  EXPECT_TRUE(Counter().objectLevelUp.object->ActiveInTree());
+}
+
+TEST_F(ShopFloor, AnInterruptedMealIsSettledOnce) {
+  Enter(SmallShop()
+            .With("data_table_status[0][0]", TableCode::STATUS_EAT)
+            .With("data_table_stock[0][0]", 3)
+            .With("data_table_dust[0][0]", 1)
+            .With("data_table_output_money[0][0]", 1000));
+  const int pile = Table().moneyPile->OutputMoney();
+  const auto [least, most] = MealPrices(3);
+  EXPECT_GE(pile, 1000 + least);
+  EXPECT_LE(pile, 1000 + most);
+
+  game.Restart();
+  WaitForPlay();
+  EXPECT_EQ(Table().status, TableCode::STATUS_DIRTY);
+  EXPECT_EQ(Table().stock.count, 0);
+  EXPECT_EQ(Table().dust.count, 4);
+  EXPECT_EQ(Table().moneyPile->OutputMoney(), pile);
+}
+
+TEST_F(ShopFloor, QuittingAndStartingAgainContinuesTheSameShop) {
+  Enter(SmallShop()
+            .With("data_product_stock[0][0]", 2)
+            .With("data_counter_stock[0]", 5)
+            .With("data_counter_output_money[0]", 40));
+  ASSERT_TRUE(Visit("prefabCounter/MoneyBase", [&] { return Takings() == 0; }));
+  ASSERT_TRUE(Visit("prefabProduct0/Product/StockArea", [&] { return Myself().stock.count == 2; }));
+  const auto shop = [this] {
+    return std::array<int, 5>{Play().Money(), Takings(), Counter().stock.count,
+                              Myself().stock.count, Play().objectProduct[0]->stock.count};
+  };
+  const auto before = shop();
+  const Vec3 place = Myself().Owner().Position();
+
+  game.Restart();
+  WaitForPlay();
+  EXPECT_EQ(shop(), before);
+  EXPECT_LT(Distance(Myself().Owner().Position(), place), 0.2f);
+  EXPECT_TRUE(Myself().stock.Slot(2).Active());
+}
+
+// The saved place is the last one steered to: the pad, on which the building now stands.
+TEST_F(ShopFloor, QuittingRightAfterAPurchaseDoesNotWallTheShopkeeperIn) {
+  Enter(SmallShop()
+            .With("data_counter_status[0]", CounterCode::STATUS_UNLOCK)
+            .With("data_money[0]", 1000));
+  ASSERT_TRUE(Visit("prefabCounter/prefabDeployWide", [&] { return Counter().IsOpen(); }));
+  game.Restart();
+  WaitForPlay();
+  EXPECT_TRUE(Counter().IsOpen());
+  EXPECT_TRUE(walker.WalkTo("prefabTable0/StaffAgentTarget/Target_Get"));
+}
+
+TEST_F(ShopFloor, ASuspendWritesWhatTheNextTickWouldHave) {
+  Enter(SmallShop());
+  Play().GrantMoney(70);
+  game.Suspend();
+  game.Kill();
+  Enter({});
+  EXPECT_EQ(Play().Money(), 70);
+}
+
+TEST_F(ShopFloor, APileAndTheWalletStopAtTheirCaps) {
+  Enter(SmallShop()
+            .With("data_counter_output_money[0]", kLargestInt - 1)
+            .With("data_money[0]", DataCode::MONEY_MAX - 1));
+  Counter().moneyPile->Add(100);
+  EXPECT_EQ(Takings(), kLargestInt);
+
+  // Sales keep the pile at its cap while it is collected, until the collection's total would wrap.
+  Myself().drop_x2_equipment_timer = 60;
+  Myself().Warp(game.Get("prefabCounter/MoneyBase").Position());
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    ASSERT_GE(Play().Money(), DataCode::MONEY_MAX - 1);
+    Counter().moneyPile->Add(kLargestInt);
+  }
+  EXPECT_TRUE(game.RunUntil([&] { return Takings() == 0; }, 2s));
+  EXPECT_EQ(Play().Money(), DataCode::MONEY_MAX);
+}
+
+TEST_F(ShopFloor, APadThatCostsNothingShowsFull) {
+  Enter({});
+  const PayPad& pad = Play().objectEntrance->objectDeplay;
+  pad.Show(0);
+  EXPECT_EQ(pad.object->Get<SpriteRenderer>("Fill").size.y, 1);
+}
+
+TEST_F(ShopFloor, TheStageNoticeIgnoresTheSlotAfterTheLastStage) {
+  Enter(SmallShop());
+  for (const auto& [stage, lit] :
+       {std::pair{DataCode::USE_MAP_MAX, false}, {DataCode::USE_MAP_MAX - 1, true}}) {
+    game.Main().data_open[stage] = 1;
+    Play().Refresh();
+    EXPECT_EQ(Play().objectUIButtonStage->Child("Notice").Active(), lit) << stage;
+  }
+}
+
+TEST_F(ShopFloor, AFishTouchedByTwoCatchersInOneFrameIsCaughtOnce) {
+  EnterWithAWorker();
+  ASSERT_TRUE(game.RunUntil([&] { return Play().CheckMobAgentNum() >= 2; }));
+  const WorkerAgentCode& worker = *Play().objectWorkerAgent[0];
+  MobAgentCode& first = *SwimmingFish();
+  first.HitAreaForMyself(true);
+  first.HitAreaForWorker(true, 0);
+  MobAgentCode& second = *SwimmingFish();
+  second.HitAreaForWorker(true, 0);
+  second.HitAreaForMyself(true);
+  EXPECT_EQ(Myself().bush.count, 1);
+  EXPECT_EQ(worker.bush.count, 1);
+}
+
+TEST_F(ShopFloor, AFishStillFlyingToAWorkerWhoHasGoneDoesNotLandOnHisSuccessor) {
+  EnterWithAWorker();
+  SwimmingFish()->HitAreaForWorker(true, 0);
+  Play().objectWorkerAgent[0]->SetStatus(WorkerAgentCode::STATUS_DESTROY);
+  game.Step();
+  ASSERT_FALSE(Play().objectWorkerAgent[0]);
+  Play().create_worker_agent_timer.Reset();
+  game.RunFor(0.5s);
+  const WorkerAgentCode& successor = *Play().objectWorkerAgent[0];
+  EXPECT_EQ(successor.bush.late, successor.bush.count);
+}
+
+TEST_F(ShopFloor, AFullWorkerSleepsUntilAMachineIsOpen) {
+  EnterWithAWorker();
+  ProductCode& machine = *Play().objectProduct[0];
+  machine.ChangeStatus(ProductCode::STATUS_UNLOCK);
+  const WorkerAgentCode& worker = *Play().objectWorkerAgent[0];
+  ASSERT_TRUE(game.RunUntil([&] { return worker.Full(); }, 60s));
+  game.RunFor(3s);
+  EXPECT_EQ(worker.status, WorkerAgentCode::STATUS_SLEEP);
+
+  machine.ChangeStatus(kOpen);
+  ASSERT_TRUE(game.RunUntil([&] { return worker.bush.count == 0; }));
+  EXPECT_EQ(machine.bush.count + machine.stock.count, WorkerAgentCode::BUSH_MAX);
+}
+
+}  // namespace
+}  // namespace tide
