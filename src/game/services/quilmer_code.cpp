@@ -33,12 +33,9 @@ bool QuilmerCode::QuilmerPurchase(const std::string& _product_id,
     return false;
   pending_pack_ = _product_id;
   LogInfo("### quilmer:request(QuilmerPurchase):message:{}", message);
+  // Not on every frame of the wait: after a failure it lasts until the next purchase.
+  LogInfo("### quilmer:in STATUS_PURCHASE...");
   return true;
-}
-
-void QuilmerCode::OnFrame() {
-  if (status == STATUS_PURCHASE) LogInfo("### quilmer:in STATUS_PURCHASE...");
-  TakeFinish();
 }
 
 void QuilmerCode::BeginStep(int step_status, Api api, const char* name) {

@@ -49,7 +49,7 @@ class QuilmerCode : public Component {
  private:
   void OnCreate() override { QuilmerSetUp(); }
   void OnFirstFrame() override { QuilmerAppInfo(); }
-  void OnFrame() override;
+  void OnFrame() override { TakeFinish(); }
 
   void BeginStep(int step_status, Quilmer::kQuilmerApiType api, const char* name);
   void TakeFinish();

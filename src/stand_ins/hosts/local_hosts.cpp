@@ -26,6 +26,7 @@ LocalHosts::LocalHosts(const StandInSettings& settings, const std::string& langu
 
   site_.Get("/privacy/", Page("site/privacy.html"));
   site_.Get("/rule/", Page("site/terms.html"));
+  site_.Get("/promo/[0-2]", Page("site/promo.html"));
   site_.Start();
 }
 

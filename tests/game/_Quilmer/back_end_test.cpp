@@ -219,6 +219,8 @@ TEST_F(BackEndClient, ABadReplyGrantsNothingAndLeavesTheRunnerIdle) {
   ScriptedBackEnd server(game);
   Boot();
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  std::string wide = "[{}";
+  for (int i = 0; i < 1'000'000; ++i) wide += ",{}";
   const std::pair<LocalServer::Reply, std::vector<int>> replies[] = {
       {{R"({"error_code": 3})"}, {3}},
       {{Success(kRecord), 500}, {-1}},
@@ -226,6 +228,7 @@ TEST_F(BackEndClient, ABadReplyGrantsNothingAndLeavesTheRunnerIdle) {
       {{"[0]"}, {-1}},
       {{R"({"error_code": 0.5})"}, {-1}},
       {{Success(deep)}, {-1}},
+      {{Success(wide + "]")}, {-1}},
       {{Success(R"({"paid_coin": "many"})")}, {}},
       {{R"({"error_code": 0})"}, {}}};
   for (const auto& [reply, codes] : replies) {
@@ -235,6 +238,7 @@ TEST_F(BackEndClient, ABadReplyGrantsNothingAndLeavesTheRunnerIdle) {
     EXPECT_EQ(Code().status, QuilmerCode::STATUS_PURCHASE);
   }
   EXPECT_EQ(Tickets(), 0);
+  EXPECT_EQ(log.Count("in STATUS_PURCHASE..."), std::ssize(replies));
 }
 
 TEST_F(BackEndClient, APackIsGrantedOnlyByTheReplyToItsOwnRegistration) {

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_input.h"
 #include "game/play/play_ui_test.h"
+#include "game/services/video_code_for_ui.h"
+#include "platform/http_client.h"
 
 namespace tide {
 namespace {
@@ -126,6 +128,42 @@ TEST_F(Windows, TheFirstClearLeavesOnlyTheWayToTheMap) {
   EXPECT_FALSE(Steer());
   game.TapWhenReady("ButtonStage");
   EXPECT_EQ(Play().state, GameCode::STATE_OUT);
+}
+
+TEST_F(Windows, TheMapLeadsFromAClearedShopIntoAnUnlockedOne) {
+  const auto choose = [&](int stage, const std::string& button) {
+    game.TapWhenReady("ButtonStage");
+    ASSERT_TRUE(game.RunUntilScene("stage"));
+    game.TapWhenReady(fmt::format("Map/ButtonStage{}", stage));
+    game.TapWhenReady(button);
+    ASSERT_TRUE(game.RunUntilScene("game"));
+    ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
+    EXPECT_EQ(Play().map_index, stage);
+  };
+  Enter(GrownShop().With("data_complete[0]", 100).With("data_open[2]", 1).With("data_ticket", 1));
+  choose(1, "WindowEntry/base/btn_Enter");
+  EXPECT_TRUE(game.RunUntil(
+      [&] { return game.Main().data_money[1] == game.Data().GetDataMap_BonusMoney(1); }));
+  ASSERT_TRUE(game.RunUntil([this] { return Steer(); }));
+
+  choose(2, "WindowReward/base/btn_EnterTicket");
+  EXPECT_TRUE(game.RunUntil([this] { return Steer(); }));
+  game.Restart();
+  EXPECT_EQ(Play().map_index, 2);
+  EXPECT_EQ(game.Main().data_ticket, 0);
+  EXPECT_EQ(game.Main().data_money[2], 0) << "an unlocked stage has no bonus";
+}
+
+TEST_F(Windows, EachPromotionalClipLinksToAPageOfTheSite) {
+  Enter(GrownShop());
+  game.TapWhenReady("ButtonVideo");
+  const VideoCodeForUI& video = game.Get<VideoCodeForUI>("ButtonVideo/Video");
+  EXPECT_EQ(game.device.opened_urls, std::vector{video.urls[video.choice]});
+  for (int clip = 0; clip < VideoCodeForUI::kClips; ++clip) {
+    const auto page = game.GetWorld().Service<HttpClient>().Send({.url = video.urls[clip]});
+    ASSERT_TRUE(game.RunUntil([&] { return page->done; }));
+    EXPECT_NE(page->text.find(video.titles[clip]), std::string::npos) << video.urls[clip];
+  }
 }
 
 TEST_F(Windows, SettingsAreSavedAndALostNetworkEndsPlay) {

@@ -19,11 +19,15 @@ struct UnreadableValue : std::runtime_error {
 inline Json ParseJson(const std::string& text) {
   // Copying and printing are recursive, so a hostile depth would overflow the stack.
   constexpr int kMaxDepth = 32;
-  const auto shallow = [](int depth, Json::parse_event_t, const Json&) {
+  // An object or a list takes the square of its length to read, so a huge one would freeze play.
+  constexpr int kMaxTokens = 20'000;
+  int tokens = 0;
+  const auto modest = [&tokens](int depth, Json::parse_event_t, const Json&) {
     if (depth > kMaxDepth) throw UnreadableValue("it is nested too deeply");
+    if (++tokens > kMaxTokens) throw UnreadableValue("it is too long");
     return true;
   };
-  Json value = Json::parse(text, shallow, /*allow_exceptions=*/false);
+  Json value = Json::parse(text, modest, /*allow_exceptions=*/false);
   if (value.is_discarded()) throw UnreadableValue("it is not JSON");
   return value;
 }
