@@ -20,7 +20,7 @@ inline Json ParseJson(const std::string& text) {
   // Copying and printing are recursive, so a hostile depth would overflow the stack.
   constexpr int kMaxDepth = 32;
   // An object or a list takes the square of its length to read, so a huge one would freeze play.
-  constexpr int kMaxTokens = 20'000;
+  constexpr int kMaxTokens = 10'000;
   int tokens = 0;
   const auto modest = [&tokens](int depth, Json::parse_event_t, const Json&) {
     if (depth > kMaxDepth) throw UnreadableValue("it is nested too deeply");
