@@ -32,8 +32,9 @@ void UnlockableFacility::UpdateUnlock() {
 
 void UnlockableFacility::Open() {
   Myself().Warp(objectWarpOffset->Position());
-  gameCode->AddComplete(UnlockTerms().complete_point);
   ChangeStatus(STATUS_OPEN);
+  // After the status, since the points that clear a stage save it at once.
+  gameCode->AddComplete(UnlockTerms().complete_point);
   UtilityCode::SetAnimation(*objectBody, open_clip_);
   effectSmokeExplosionWhite->Play();
   OnOpened();
