@@ -12,6 +12,8 @@ Report RunShots(GameDriver& driver, const std::string& folder) {
   int shots = TakeWindowShots(driver, folder);
   for (int stage = 0; stage < DataCode::USE_MAP_MAX; ++stage) {
     for (const bool busy : {false, true}) {
+      const TempFolder new_save;
+      driver.options.data_dir = new_save.Path();
       // With the perk, the first touch opens no shop.
       driver.Start((busy ? BusyShop(stage) : EmptyShop(stage)).With("data_purchase_noads", 1));
       driver.RunFor(3s);
