@@ -1,0 +1,11 @@
+#pragma once
+
+#include "content/stages/terrain.h"
+#include "engine/scene/object.h"
+
+namespace tide {
+
+// Shows each wall that has a `look`. That of the forecourt leaves a gap where the path crosses it.
+void AddWallLooks(Object& stage, const StageTable& file, const Terrain& terrain);
+
+}  // namespace tide
