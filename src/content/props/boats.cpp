@@ -9,9 +9,9 @@ using P = Palette;
 
 // Rocks all that follows. `size` is the beam, the height of the deck and the length.
 void Hull(MeshBuilder& b, const Vec3& size, Color color, Color deck) {
-  static const std::vector<Vec2> kPlan{{0, 0.5f},      {0.33f, 0.34f},  {0.5f, 0.08f},
-                                       {0.5f, -0.3f},  {0.38f, -0.5f},  {-0.38f, -0.5f},
-                                       {-0.5f, -0.3f}, {-0.5f, 0.08f},  {-0.33f, 0.34f}};
+  static const std::vector<Vec2> kPlan{{0, 0.5f},      {0.33f, 0.34f}, {0.5f, 0.08f},
+                                       {0.5f, -0.3f},  {0.38f, -0.5f}, {-0.38f, -0.5f},
+                                       {-0.5f, -0.3f}, {-0.5f, 0.08f}, {-0.33f, 0.34f}};
   b.Polygon(kPlan, Rgb(0xD5F5FF), {.at = kOnGround, .scale = size + Vec3(0.6f, 0, 0.9f)});
   b.Waves([](const Vec3& p) { return Wave{Vec3(0.04f * p.y, 0.05f - 0.04f * p.x, 0), 0}; });
   b.Prism(kPlan, 1, color, {.at = kUp * -0.2f, .scale = size * Vec3(0.95f, 1, 0.96f)});
@@ -22,7 +22,8 @@ void Hull(MeshBuilder& b, const Vec3& size, Color color, Color deck) {
 // A cabin with a band of windows, standing on `at`.
 void Deckhouse(MeshBuilder& b, const Vec3& size, Color roof, const Vec3& at) {
   Block(b, size, kWhite, at);
-  Block(b, {size.x + 0.06f, size.y * 0.36f, size.z + 0.06f}, Rgb(0x3B6FB0), at + kUp * size.y * 0.42f);
+  Block(b, {size.x + 0.06f, size.y * 0.36f, size.z + 0.06f}, Rgb(0x3B6FB0),
+        at + kUp * size.y * 0.42f);
   b.RoundBox({size.x + 0.35f, 0.2f, size.z + 0.35f}, 0.08f, roof, {.at = at + kUp * size.y});
 }
 
@@ -43,7 +44,8 @@ void Trawler(MeshBuilder& b, Color color) {
   Hull(b, {3.2f, 1.3f, 8}, color, P::kDeck);
   Deckhouse(b, {2, 1.8f, 2}, color, {0, 1.3f, 0.9f});
   b.Cylinder(0.3f, 1, P::kSun, {.at = {0, 3.1f, 0.6f}, .sides = 8});
-  b.Rod({0, 1.3f, -1}, {0, 5, -1}, 0.1f, kWhite, 5).Rod({0, 2, -1}, {0, 4, -3.8f}, 0.08f, kWhite, 4);
+  b.Rod({0, 1.3f, -1}, {0, 5, -1}, 0.1f, kWhite, 5)
+      .Rod({0, 2, -1}, {0, 4, -3.8f}, 0.08f, kWhite, 4);
   b.Dome({0.9f, 0.7f, 1}, P::kTeal, {.at = {0, 1.3f, -2.5f}, .sides = 7, .faceted = true});
   b.Mirrored([&] {
     for (const float z : {-2.0f, -0.4f}) {
@@ -87,9 +89,12 @@ void Sampan(MeshBuilder& b, Color color) {
 }  // namespace
 
 std::vector<PropKind> Boats() {
-  return {{"rowboat", Rowboat, P::kCoral, 1.9f, kSpins}, {"sailboat", Sailboat, P::kCoral, 2.8f, kSpins},
-          {"trawler", Trawler, P::kCoral, 4.2f},         {"yacht", Yacht, Rgb(0x27418A), 5},
-          {"steamer", Steamer, P::kCoral, 5.5f},         {"sampan", Sampan, P::kBrown, 3.1f}};
+  return {{"rowboat", Rowboat, P::kCoral, 1.9f, kSpins},
+          {"sailboat", Sailboat, P::kCoral, 2.8f, kSpins},
+          {"trawler", Trawler, P::kCoral, 4.2f},
+          {"yacht", Yacht, Rgb(0x27418A), 5},
+          {"steamer", Steamer, P::kCoral, 5.5f},
+          {"sampan", Sampan, P::kBrown, 3.1f}};
 }
 
 }  // namespace tide

@@ -49,7 +49,9 @@ void Awning(MeshBuilder& b, const Vec2& size, Color color, const Vec3& at) {
 }
 
 void Stilts(MeshBuilder& b, float reach, float height) {
-  b.Around(4, [&](int) { b.Cylinder(0.16f, height, P::kBrown, {.at = {reach, 0, reach}, .sides = 5}); });
+  b.Around(4, [&](int) {
+    b.Cylinder(0.16f, height, P::kBrown, {.at = {reach, 0, reach}, .sides = 5});
+  });
   Block(b, {2 * reach + 0.8f, 0.22f, 2 * reach + 0.8f}, P::kDeck, kUp * height);
 }
 
@@ -108,7 +110,8 @@ void ThatchedHut(MeshBuilder& b, Color color) {
 
 void Tent(MeshBuilder& b, Color color) {
   b.Prism({{-1.7f, 0}, {1.7f, 0}, {0, 2.2f}}, 3, color, {.at = kForward * 1.5f, .turn = kToFront});
-  b.Polygon({{-0.7f, 0}, {0.7f, 0}, {0, 1.7f}}, P::kInk, {.at = kForward * -1.52f, .turn = kToFront});
+  b.Polygon({{-0.7f, 0}, {0.7f, 0}, {0, 1.7f}}, P::kInk,
+            {.at = kForward * -1.52f, .turn = kToFront});
 }
 
 void Igloo(MeshBuilder& b, Color color) {
@@ -119,8 +122,16 @@ void Igloo(MeshBuilder& b, Color color) {
 }
 
 void Lighthouse(MeshBuilder& b, Color color) {
-  b.Lathe({{2.3f, 0}, {2.2f, 0.6f}, {1.6f, 0.6f, kWhite}, {1.45f, 2, color}, {1.3f, 3.4f, kWhite},
-           {1.15f, 4.8f, color}, {1, 6.2f, P::kInk}, {1.5f, 6.4f}, {1.5f, 6.6f}, {0, 6.6f}},
+  b.Lathe({{2.3f, 0},
+           {2.2f, 0.6f},
+           {1.6f, 0.6f, kWhite},
+           {1.45f, 2, color},
+           {1.3f, 3.4f, kWhite},
+           {1.15f, 4.8f, color},
+           {1, 6.2f, P::kInk},
+           {1.5f, 6.4f},
+           {1.5f, 6.6f},
+           {0, 6.6f}},
           P::kSteel, {.sides = 14});
   Door(b, P::kInk, {0, 0.3f, -1.62f});
   b.Cone(1.15f, 0, 1, color, {.at = kUp * 7.8f, .sides = 10});
@@ -136,7 +147,7 @@ void Crane(MeshBuilder& b, Color color) {
   const Vec3 tip{-5.5f, 7, 0};
   b.Rod({-0.9f, 4, 0}, tip, 0.25f, color, 4).Rod({1.2f, 5, 0}, tip, 0.06f, P::kInk, 4);
   b.Waves([=](const Vec3& p) { return Wave{kRight * (0.06f * (tip.y - p.y)), 0}; });
-  b.Rod(tip, tip - kUp * 3, 0.05f, P::kInk, 4);
+  b.Rod(tip, tip - kUp * 3.0f, 0.05f, P::kInk, 4);
   b.Ball({0.8f, 0.95f, 0.8f}, P::kTeal, {.at = tip - kUp * 3.7f, .sides = 7, .faceted = true});
 }
 

@@ -19,10 +19,12 @@ void Beak(MeshBuilder& b, float length, Color color, const Vec3& at) {
 
 // It flies.
 void Gull(MeshBuilder& b, Color color) {
-  b.Push({.at = kUp * 6}).Ball({0.22f, 0.2f, 0.55f}, color, {.sides = 6});
+  b.Push({.at = kUp * 6.0f}).Ball({0.22f, 0.2f, 0.55f}, color, {.sides = 6});
   Head(b, 0.2f, color, {0, 0.1f, 0.5f});
   Beak(b, 0.3f, P::kOrange, {0, 0.08f, 0.62f});
-  b.Waves([](const Vec3& p) { return Wave{kUp * (0.25f * p.x * p.x), 0}; }).Mirrored([&] {
+  b.Waves([](const Vec3& p) {
+     return Wave{kUp * (0.25f * p.x * p.x), 0};
+   }).Mirrored([&] {
     b.Blade({{0, 0, 0.3f}, {0.7f, 0.2f, 0.35f}, {0.7f, 0.2f, -0.15f}, {0, 0, -0.25f}}, color);
     b.Blade({{0.7f, 0.2f, 0.35f}, {1.45f, 0.1f, -0.15f}, {0.7f, 0.2f, -0.15f}}, P::kSteel);
   });
@@ -48,8 +50,11 @@ void Turtle(MeshBuilder& b, Color color) {
   constexpr Color kSkin = Rgb(0xA5E08A);
   b.Dome({0.75f, 0.5f, 0.9f}, color, {.sides = 8, .faceted = true, .top = P::kDeck});
   Head(b, 0.3f, kSkin, {0, 0.15f, 1.08f});
-  b.Waves([](const Vec3& p) { return Wave{kForward * (0.16f * p.x * p.x), 0}; }).Mirrored([&] {
-    b.Polygon({{0.4f, 0.7f}, {1.1f, 0.7f}, {1.45f, 0.1f}, {0.5f, 0.2f}}, kSkin, {.at = kUp * 0.07f});
+  b.Waves([](const Vec3& p) {
+     return Wave{kForward * (0.16f * p.x * p.x), 0};
+   }).Mirrored([&] {
+    b.Polygon({{0.4f, 0.7f}, {1.1f, 0.7f}, {1.45f, 0.1f}, {0.5f, 0.2f}}, kSkin,
+              {.at = kUp * 0.07f});
     b.Polygon({{0.3f, -0.6f}, {0.7f, -0.4f}, {0.85f, -1.1f}}, kSkin, {.at = kUp * 0.07f});
   });
 }

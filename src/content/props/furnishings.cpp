@@ -12,7 +12,10 @@ void Parasol(MeshBuilder& b, Color color) {
   for (const float z : {-1.8f, 0.0f}) b.Quad({1.4f, 0.3f}, kWhite, {.at = {0.7f, 0.06f, z}});
   b.Push({.at = {-0.4f, 0, 0.3f}, .turn = {6, 0, 6}}).Cylinder(0.07f, 3.2f, kWhite, {.sides = 5});
   b.Sway(0.06f, 3).Around(10, [&](int i) {
-    b.Blade({{0, 2.85f, 1}, {0, 3.05f, 0}, {0.59f, 2.85f, 0.81f}, {1.06f, 2.35f, 1.46f},
+    b.Blade({{0, 2.85f, 1},
+             {0, 3.05f, 0},
+             {0.59f, 2.85f, 0.81f},
+             {1.06f, 2.35f, 1.46f},
              {0, 2.35f, 1.8f}},
             i % 2 ? kWhite : color);
   });
@@ -31,8 +34,12 @@ void Sandcastle(MeshBuilder& b, Color color) {
 }
 
 void BeachBall(MeshBuilder& b, Color color) {
-  b.Lathe({{0, -0.5f}, {0.35f, -0.36f}, {0.48f, -0.14f, kWhite}, {0.48f, 0.14f, P::kSun},
-           {0.35f, 0.36f}, {0, 0.5f}},
+  b.Lathe({{0, -0.5f},
+           {0.35f, -0.36f},
+           {0.48f, -0.14f, kWhite},
+           {0.48f, 0.14f, P::kSun},
+           {0.35f, 0.36f},
+           {0, 0.5f}},
           color, {.at = kUp * 0.5f, .turn = {60, 0, 0}, .sides = 10});
 }
 
@@ -69,8 +76,14 @@ void Crates(MeshBuilder& b, Color color) {
 }
 
 void Barrel(MeshBuilder& b, Color color) {
-  b.Lathe({{0.45f, 0}, {0.54f, 0.28f, P::kSlate}, {0.56f, 0.4f, color}, {0.56f, 0.85f, P::kSlate},
-           {0.54f, 0.97f, color}, {0.45f, 1.25f}, {0.37f, 1.25f, color.Shaded(1.25f)}, {0, 1.25f}},
+  b.Lathe({{0.45f, 0},
+           {0.54f, 0.28f, P::kSlate},
+           {0.56f, 0.4f, color},
+           {0.56f, 0.85f, P::kSlate},
+           {0.54f, 0.97f, color},
+           {0.45f, 1.25f},
+           {0.37f, 1.25f, color.Shaded(1.25f)},
+           {0, 1.25f}},
           color, {.sides = 10});
 }
 
@@ -141,8 +154,15 @@ void Flag(MeshBuilder& b, Color color) {
 }
 
 void Fountain(MeshBuilder& b, Color color) {
-  b.Lathe({{2.2f, 0}, {2.2f, 0.55f}, {1.85f, 0.55f}, {1.85f, 0.4f, P::kShallows},
-           {0.4f, 0.4f, kWhite}, {0.25f, 1.2f}, {1, 1.55f}, {0.85f, 1.55f, P::kShallows}, {0, 1.55f}},
+  b.Lathe({{2.2f, 0},
+           {2.2f, 0.55f},
+           {1.85f, 0.55f},
+           {1.85f, 0.4f, P::kShallows},
+           {0.4f, 0.4f, kWhite},
+           {0.25f, 1.2f},
+           {1, 1.55f},
+           {0.85f, 1.55f, P::kShallows},
+           {0, 1.55f}},
           kWhite, {.sides = 16});
   b.Prism(FishOutline(), 0.2f, color,
           {.at = {0, 2.4f, 0.15f}, .turn = {-90, 0, 0}, .scale = Vec3(1.7f)});

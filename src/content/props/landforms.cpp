@@ -11,7 +11,11 @@ constexpr Color kLava = Rgb(0xFF6A1F);
 
 void Crag(MeshBuilder& b, const Vec3& size, Color color, Color top, const Vec3& at) {
   b.Lathe({{1, 0}, {0.95f, 0.45f}, {0.55f, 0.9f}, {0, 1}}, color,
-          {.at = at, .turn = {0, 40 * at.x, 0}, .scale = size, .sides = 6, .faceted = true,
+          {.at = at,
+           .turn = {0, 40 * at.x, 0},
+           .scale = size,
+           .sides = 6,
+           .faceted = true,
            .top = top});
 }
 

@@ -21,7 +21,8 @@ void Frond(MeshBuilder& b, float length, Color color) {
 
 // A clump of foliage, lighter towards the sky.
 void Clump(MeshBuilder& b, const Vec3& radii, Color color, const Vec3& at, int sides = 10) {
-  b.Ball(radii, color.Shaded(0.88f), {.at = at, .sides = sides, .top = Lerp(color, P::kSand, 0.2f)});
+  b.Ball(radii, color.Shaded(0.88f),
+         {.at = at, .sides = sides, .top = Lerp(color, P::kSand, 0.2f)});
 }
 
 void Palm(MeshBuilder& b, Color color) {
@@ -29,8 +30,8 @@ void Palm(MeshBuilder& b, Color color) {
   Vec3 joint(0);
   for (int i = 0; i < 4; ++i) {
     const Vec3 lean{0, 0, -5.0f * i};
-    b.Lathe({{0.25f - 0.015f * i, 0}, {0.35f - 0.02f * i, 1.15f}}, kBark.Shaded(i % 2 ? 1.2f : 1.05f),
-            {.at = joint, .turn = lean, .sides = 7});
+    b.Lathe({{0.25f - 0.015f * i, 0}, {0.35f - 0.02f * i, 1.15f}},
+            kBark.Shaded(i % 2 ? 1.2f : 1.05f), {.at = joint, .turn = lean, .sides = 7});
     joint += FromEuler(lean) * kUp * 1.08f;
   }
   b.Push({.at = joint}).Around(8, [&](int i) {
@@ -126,9 +127,9 @@ void Reeds(MeshBuilder& b, Color color) {
 
 // The colour is that of its flower.
 void Lily(MeshBuilder& b, Color color) {
-  const std::vector<Vec2> pad{{0, 0},        {0.25f, 0.95f},  {0.8f, 0.6f},   {1, 0},
-                              {0.8f, -0.6f}, {0.3f, -0.95f},  {-0.3f, -0.95f}, {-0.8f, -0.6f},
-                              {-1, 0},       {-0.8f, 0.6f},   {-0.25f, 0.95f}};
+  const std::vector<Vec2> pad{{0, 0},        {0.25f, 0.95f}, {0.8f, 0.6f},    {1, 0},
+                              {0.8f, -0.6f}, {0.3f, -0.95f}, {-0.3f, -0.95f}, {-0.8f, -0.6f},
+                              {-1, 0},       {-0.8f, 0.6f},  {-0.25f, 0.95f}};
   b.Drift(kRight * 0.08f).Shadows(Shadow::kNone);
   b.Polygon(pad, Rgb(0x6CCB52), {.at = kOnGround, .scale = Vec3(0.7f)});
   b.Polygon(pad, Rgb(0x8FDC62), {.at = kOnGround + Vec3(1, 0, -0.6f), .scale = Vec3(0.42f)});

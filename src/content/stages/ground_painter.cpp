@@ -44,25 +44,24 @@ GroundPainter::GroundPainter(const Terrain& terrain, int index)
 
 MeshPtr GroundPainter::Paint() {
   using G = GroundPainter;
-  static const Kind kKinds[] = {
-      {"sea", P::kSea, Rgb(0xBFF3FF), &G::Glints},
-      {"shallows", P::kShallows, Rgb(0xE3FFFF), &G::Glints},
-      {"lava", Rgb(0xFF6A1F), Rgb(0xFFC933), &G::Crust, true},
-      {"sand", P::kSand, Rgb(0xEDD08C), &G::Grains},
-      {"snow", Rgb(0xF7FBFF), Rgb(0xDFECFB), &G::Grains},
-      {"grass", P::kGrass, Rgb(0x74C653), &G::Tufts},
-      {"leaves", Rgb(0xD9BE55), Rgb(0xF0772E), &G::Litter},
-      {"ice", Rgb(0xCDEEFB), Rgb(0xF4FDFF), &G::Cracks},
-      {"rock", Rgb(0x5A5068), Rgb(0x463D54), &G::Cracks},
-      {"planks", Rgb(0xBF8650), P::kDeck, &G::Planks},
-      {"tiles", P::kTiles, Rgb(0xFAE6C5), &G::Tiles},
-      {"paving", Rgb(0xB4BCCB), Rgb(0xD3D9E3), &G::Paving},
-      {"path", Rgb(0xDCCBB0), Rgb(0xF3EAD8), &G::Paving},
-      {"road", Rgb(0x7580A0), P::kTiles, &G::Dashes},
-      {"plain", P::kCoral, kWhite, nullptr}};
-  static const Edge kEdges[] = {{"none", kWhite, nullptr},     {"surf", kWhite, &G::Surf},
-                                {"bank", P::kSand, &G::Bank},  {"fade", kWhite, &G::Fade},
-                                {"kerb", kWhite, &G::Kerb},    {"quay", P::kBrown, &G::Quay},
+  static const Kind kKinds[] = {{"sea", P::kSea, Rgb(0xBFF3FF), &G::Glints},
+                                {"shallows", P::kShallows, Rgb(0xE3FFFF), &G::Glints},
+                                {"lava", Rgb(0xFF6A1F), Rgb(0xFFC933), &G::Crust, true},
+                                {"sand", P::kSand, Rgb(0xEDD08C), &G::Grains},
+                                {"snow", Rgb(0xF7FBFF), Rgb(0xDFECFB), &G::Grains},
+                                {"grass", P::kGrass, Rgb(0x74C653), &G::Tufts},
+                                {"leaves", Rgb(0xD9BE55), Rgb(0xF0772E), &G::Litter},
+                                {"ice", Rgb(0xCDEEFB), Rgb(0xF4FDFF), &G::Cracks},
+                                {"rock", Rgb(0x5A5068), Rgb(0x463D54), &G::Cracks},
+                                {"planks", Rgb(0xBF8650), P::kDeck, &G::Planks},
+                                {"tiles", P::kTiles, Rgb(0xFAE6C5), &G::Tiles},
+                                {"paving", Rgb(0xB4BCCB), Rgb(0xD3D9E3), &G::Paving},
+                                {"path", Rgb(0xDCCBB0), Rgb(0xF3EAD8), &G::Paving},
+                                {"road", Rgb(0x7580A0), P::kTiles, &G::Dashes},
+                                {"plain", P::kCoral, kWhite, nullptr}};
+  static const Edge kEdges[] = {{"none", kWhite, nullptr},      {"surf", kWhite, &G::Surf},
+                                {"bank", P::kSand, &G::Bank},   {"fade", kWhite, &G::Fade},
+                                {"kerb", kWhite, &G::Kerb},     {"quay", P::kBrown, &G::Quay},
                                 {"basin", P::kSlate, &G::Basin}};
   const StageTable& entry = ground_.entry;
   const Kind& kind = KindOf(kKinds, entry, "like", ground_.kind);
@@ -94,7 +93,12 @@ void GroundPainter::Grains() {
 
 void GroundPainter::Tufts() {
   Scatter(3, 0.6f, [&] {
-    b_.Polygon({{-0.2f, 0}, {0.2f, 0}, {0.42f, 0.5f}, {0.1f, 0.25f}, {0, 0.75f}, {-0.1f, 0.25f},
+    b_.Polygon({{-0.2f, 0},
+                {0.2f, 0},
+                {0.42f, 0.5f},
+                {0.1f, 0.25f},
+                {0, 0.75f},
+                {-0.1f, 0.25f},
                 {-0.42f, 0.5f}},
                detail_);
   });
@@ -110,9 +114,9 @@ void GroundPainter::Litter() {
 
 void GroundPainter::Cracks() {
   Scatter(4.5f, 1.3f, [&] {
-    b_.Polygon({{-1.3f, 0}, {-0.3f, 0.2f}, {0.3f, -0.35f}, {1.3f, 0.1f}, {0.33f, -0.13f},
-                {-0.27f, 0.42f}},
-               detail_, {.turn = kUp * random_.Float(0, 180)});
+    b_.Polygon(
+        {{-1.3f, 0}, {-0.3f, 0.2f}, {0.3f, -0.35f}, {1.3f, 0.1f}, {0.33f, -0.13f}, {-0.27f, 0.42f}},
+        detail_, {.turn = kUp * random_.Float(0, 180)});
   });
 }
 

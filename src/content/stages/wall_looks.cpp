@@ -58,7 +58,8 @@ void Bricks(MeshBuilder& b, Color color, float length) {
 
 void Buoy(MeshBuilder& b, Color color) {
   b.Drift(kUp * 0.06f).Shadows(Shadow::kNone);
-  b.Lathe({{0.36f, -0.1f}, {0.36f, 0.16f, kWhite}, {0.22f, 0.38f}, {0, 0.44f}}, color, {.sides = 8});
+  b.Lathe({{0.36f, -0.1f}, {0.36f, 0.16f, kWhite}, {0.22f, 0.38f}, {0, 0.44f}}, color,
+          {.sides = 8});
 }
 
 void FloatLine(MeshBuilder& b, Color /*color*/, float length) {
@@ -71,7 +72,8 @@ void Rails(MeshBuilder& b, Color color, float length) {
 }
 
 void Logs(MeshBuilder& b, Color color, float length) {
-  for (const float y : {0.3f, 0.78f}) b.Rod({0, y, 0}, {0, y, length}, 0.18f, color.Shaded(1.2f), 6);
+  for (const float y : {0.3f, 0.78f})
+    b.Rod({0, y, 0}, {0, y, length}, 0.18f, color.Shaded(1.2f), 6);
 }
 
 void Canes(MeshBuilder& b, Color color, float length) {
