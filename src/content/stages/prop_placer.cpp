@@ -3,8 +3,10 @@
 #include "content/models/modelling.h"
 #include "content/props/props.h"
 #include "content/stages/orbit.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/Design_Brimwell/Script/random_move.h"
 
 namespace tide {
 namespace {
@@ -14,6 +16,9 @@ constexpr float kHiddenPerHeight = 1.2f;
 constexpr float kWallMargin = 0.5f;
 // Scattered props differ in size by up to this share.
 constexpr float kSizeSpread = 0.2f;
+// A wanderer's stroll, in units a second, and its longest rest between two strolls.
+constexpr float kWanderSpeed = 1.2f;
+constexpr float kWanderRest = 4;
 
 }  // namespace
 
@@ -75,8 +80,25 @@ void PropPlacer::Put(const Prop& prop, const Vec2& at, float size) {
     object.Add<Orbit>(AtHeight(at), entry.Point("orbit"), entry.Number("speed", 1), phase);
     return;
   }
+  if (entry.Has("wander")) {
+    Wander(object, entry);
+    return;
+  }
   if (entry.Flag("solid")) object.Add<BoxCollider>(Vec3(1.4f * radius, 2, 1.4f * radius), kUp);
   plots_.push_back({at, radius * size});
+}
+
+// It strolls about the spot where it was put, over the ground that the guests walk on.
+void PropPlacer::Wander(Object& creature, const StageTable& entry) {
+  const float radius = entry.Number("wander", 0);
+  if (radius <= 0) entry.Fail("wander", "must be above 0");
+  Object& home = parent_.AddChild(creature.Name() + "Home", creature.Position());
+  auto& agent = creature.Add<NavAgent>();
+  agent.speed = kWanderSpeed;
+  auto& stroll = creature.Add<brimwell::RandomMove2>();
+  stroll.central = &home;
+  stroll.radius = radius;
+  stroll.waitTime = random_.Float(1, kWanderRest);
 }
 
 bool PropPlacer::Taken(const Plot& plot) const {

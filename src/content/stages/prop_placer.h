@@ -24,6 +24,8 @@ class PropPlacer {
   void PlaceRow(const Prop& prop);
   void Scatter(const Prop& prop);
   void Put(const Prop& prop, const Vec2& at, float size);
+  // Lets it stroll within `wander` of where it was put.
+  void Wander(Object& creature, const StageTable& entry);
   bool Taken(const Plot& plot) const;
   // Whether something so tall would stand in the shop, or hide a part of it.
   bool Intrudes(const Plot& plot, float height) const;

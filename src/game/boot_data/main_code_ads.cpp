@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/boot_data/amounts.h"
 #include "game/boot_data/main_code.h"
 #include "game/services/ga_code.h"
 #include "platform/attribution_sdk.h"
@@ -15,14 +16,14 @@ constexpr int kLastAttributedAd = 100;
 }  // namespace
 
 void MainCode::StartInterstitial() {
-  ++data_interstitial_count;
+  data_interstitial_count = SaturatingSum(data_interstitial_count, 1);
   SaveSuperData();
   gaCode->WatchInterstitialCount(data_interstitial_count);
   TenjinEventInterstitialCount(data_interstitial_count);
 }
 
 void MainCode::StartRewarded(const std::string& _str) {
-  ++data_reward_count;
+  data_reward_count = SaturatingSum(data_reward_count, 1);
   SaveSuperData();
   gaCode->WatchReward(_str);
   TenjinEventRewardedCount(data_reward_count);

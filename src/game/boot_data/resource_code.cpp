@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "game/boot_data/amounts.h"
 #include "game/boot_data/connection_code.h"
 #include "game/boot_data/main_code.h"
 #include "game/services/ad_mob_app_open_ad_code.h"
@@ -134,7 +135,7 @@ void ResourceCode::RecordStart() {
   MainCode& main = *mainCode;
   if (main.data_play_count == 0) main.gaCode->DLVersion(GetWorld().Service<AppConfig>().version);
   main.gaCode->GameStart(main.data_play_count);
-  ++main.data_play_count;
+  main.data_play_count = SaturatingSum(main.data_play_count, 1);
   main.SaveSuperData();
   main.TenjinEventStart(main.data_play_count);
 }

@@ -6,12 +6,12 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/sprite.h"
+#include "game/boot_data/amounts.h"
 #include "game/boot_data/data_code.h"
 #include "game/boot_data/main_code.h"
 #include "game/boot_data/play_scene.h"
 #include "game/boot_data/sound_code.h"
 #include "game/boot_data/utility_code.h"
-#include "game/shop_floor/amounts.h"
 #include "game/shop_floor/area.h"
 #include "game/shop_floor/item_pile.h"
 

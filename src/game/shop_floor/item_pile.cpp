@@ -1,7 +1,7 @@
 #include "game/shop_floor/item_pile.h"
 
 #include "engine/scene/world.h"
-#include "game/shop_floor/amounts.h"
+#include "game/boot_data/amounts.h"
 
 namespace tide {
 

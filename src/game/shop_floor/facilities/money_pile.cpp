@@ -1,7 +1,7 @@
 #include "game/shop_floor/facilities/money_pile.h"
 
+#include "game/boot_data/amounts.h"
 #include "game/play/game_code.h"
-#include "game/shop_floor/amounts.h"
 #include "game/shop_floor/player/air_code.h"
 #include "game/shop_floor/player/myself_code.h"
 

@@ -3,8 +3,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite_renderer.h"
+#include "game/boot_data/amounts.h"
 #include "game/boot_data/utility_code.h"
-#include "game/shop_floor/amounts.h"
 
 namespace tide {
 

@@ -2,9 +2,9 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/scene/tinted.h"
+#include "game/boot_data/amounts.h"
 #include "game/play/game_code.h"
 #include "game/shop_floor/agents/buyer_agent.h"
-#include "game/shop_floor/amounts.h"
 
 namespace tide {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/shop_floor/facilities/staffed_facility.h"
 
 #include "engine/ui/picture.h"
+#include "game/boot_data/amounts.h"
 #include "game/play/game_code.h"
 #include "game/shop_floor/agents/staff_agent_code.h"
-#include "game/shop_floor/amounts.h"
 #include "game/shop_floor/player/myself_code.h"
 
 namespace tide {

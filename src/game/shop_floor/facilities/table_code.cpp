@@ -1,10 +1,10 @@
 #include "game/shop_floor/facilities/table_code.h"
 
 #include "engine/particles/particle_system.h"
+#include "game/boot_data/amounts.h"
 #include "game/play/game_code.h"
 #include "game/shop_floor/agents/customer_agent_code.h"
 #include "game/shop_floor/agents/staff_agent_code.h"
-#include "game/shop_floor/amounts.h"
 #include "game/shop_floor/facilities/all_facilities.h"
 #include "game/shop_floor/player/myself_code.h"
 

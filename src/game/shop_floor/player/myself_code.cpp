@@ -1,8 +1,8 @@
 #include "game/shop_floor/player/myself_code.h"
 
 #include "engine/physics/character_controller.h"
+#include "game/boot_data/amounts.h"
 #include "game/play/game_code.h"
-#include "game/shop_floor/amounts.h"
 #include "game/shop_floor/player/swipe_angle_code.h"
 
 namespace tide {
