@@ -1,4 +1,8 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <numeric>
 
 #include "playtest/bot.h"
 #include "playtest/commands.h"
@@ -15,14 +19,51 @@ std::string HashOfStages(const StageValues& values) {
   return fmt::format("{:016x}", std::hash<std::string_view>()(bytes));
 }
 
+// Writes a line "frame money points" whenever the money or the points of all stages change, each
+// straight to the file, so that what a killed run had played can be told from what it saved.
+class PlayTrace {
+ public:
+  explicit PlayTrace(const std::string& path)
+      : file_(path.empty() ? -1 : open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)) {
+    if (!path.empty() && file_ < 0) throw std::runtime_error("cannot write " + path);
+  }
+  ~PlayTrace() {
+    if (file_ >= 0) close(file_);
+  }
+  PlayTrace(const PlayTrace&) = delete;
+  PlayTrace& operator=(const PlayTrace&) = delete;
+
+  void Watch(GameDriver& driver) {
+    if (file_ < 0) return;
+    const StageValues& saved = driver.Main();
+    const auto sum = [](const auto& cells) {
+      return std::accumulate(cells.begin(), cells.end(), 0LL);
+    };
+    const std::pair now(sum(saved.data_money), sum(saved.data_complete));
+    if (std::exchange(last_, now) == now) return;
+    const std::string line = fmt::format("{} {} {}\n", driver.Frames(), now.first, now.second);
+    if (write(file_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+      throw std::runtime_error("the trace could not be written");
+    }
+  }
+
+ private:
+  int file_;
+  std::pair<long long, long long> last_{-1, -1};
+};
+
 }  // namespace
 
-Report RunCampaign(GameDriver& driver, int stages) {
+Report RunCampaign(GameDriver& driver, int stages, const std::string& trace_path) {
+  PlayTrace trace(trace_path);
   driver.asked_consent_before = false;
   driver.Start();
   Referee referee(driver);
   Bot bot(driver);
-  bot.after_frame = [&referee] { referee.Watch(); };
+  bot.after_frame = [&] {
+    referee.Watch();
+    trace.Watch(driver);
+  };
 
   int purchases = 0;
   std::int64_t last_purchase = 0;

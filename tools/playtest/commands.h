@@ -10,7 +10,8 @@ namespace tide {
 
 using Report = nlohmann::ordered_json;
 
-Report RunCampaign(GameDriver& driver, int stages);
+// With a trace path, it writes there how far play has gone; see PlayTrace.
+Report RunCampaign(GameDriver& driver, int stages, const std::string& trace_path = "");
 Report RunMonkey(GameDriver& driver, int minutes);
 Report RunShots(GameDriver& driver, const std::string& folder);
 Report RunBench(GameDriver& driver);

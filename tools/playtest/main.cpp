@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   int stages = DataCode::USE_MAP_MAX;
   int minutes = 10;
   std::string folder;
+  std::string trace;
 
   CLI::App parser("Plays Tide Mart without a window, and prints a line of JSON.", "playtest");
   parser.require_subcommand(1)->fallthrough();
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   parser.add_option("--seed", seed, "One seed gives one outcome");
   CLI::App* campaign = parser.add_subcommand("campaign", "Plays from a new save to full points");
   campaign->add_option("--stages", stages)->check(CLI::Range(1, DataCode::USE_MAP_MAX));
+  campaign->add_option("--trace", trace, "A file to write the money and points to as they change");
   CLI::App* monkey = parser.add_subcommand("monkey", "Plays amid random taps and restarts");
   monkey->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
   CLI::App* shots = parser.add_subcommand("shots", "Saves a PNG of every scene, window and stage");
@@ -36,7 +38,7 @@ int main(int argc, char** argv) {
     if (!options.language.empty()) driver.device.language = options.language;
     driver.options.screen_size = options.size;
     driver.options.seed = seed;
-    report = *campaign ? RunCampaign(driver, stages)
+    report = *campaign ? RunCampaign(driver, stages, trace)
              : *monkey ? RunMonkey(driver, minutes)
              : *shots  ? RunShots(driver, folder)
                        : RunBench(driver);

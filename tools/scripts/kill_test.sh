@@ -10,6 +10,8 @@ readonly playtest=$PWD/build/release/playtest balance=$PWD/assets/balance
 readonly keys_per_stage=202 status_open=3000
 readonly longest_run_ms=1000  # the bot plays several minutes in this time
 readonly killed_status=137
+# The play that a kill may lose: the stage is written once a second of game time, at 60 frames.
+readonly most_frames_lost=75
 
 work=$(mktemp -d)
 game=
@@ -19,6 +21,7 @@ cd "$work"
 fail() {
   echo "kill test, seed $seed, kill $((kills + 1)): $*" >&2
   tail -n 5 output >&2
+  [ -z "${KILL_TEST_KEEP:-}" ] || cp -r "$work" "$KILL_TEST_KEEP"
   exit 1
 }
 
@@ -75,12 +78,35 @@ check_save() {
   points_before=$points
   points=$(query "SELECT coalesce(sum(value), 0) FROM prefs WHERE key GLOB 'data_complete[[]*'")
   ((points >= points_before)) || fail "the points fell from $points_before to $points"
+  check_loss
+
 
   rm -rf copy
   cp -r save copy
   timeout 120 "$playtest" monkey --minutes 1 --data-dir copy >output 2>&1 ||
     fail "the game cannot go on from the save"
   ! compgen -G 'copy/*.damaged-*' >/dev/null || fail "the game set the save aside as damaged"
+}
+
+# Compares the save with the trace of what was played: what the save lacks must have been played in
+# the last second or so before the kill.
+check_loss() {
+  local money lost
+  [ -s trace ] || return 0
+  money=$(query "SELECT coalesce(sum(value), 0) FROM prefs WHERE key GLOB 'data_money[[]*'")
+  # From the first change that the save lacks to the last change before the kill.
+  lost=$(awk -v money="$money" -v points="$points" '
+    unsaved == "" && seen != "" { unsaved = $1 }
+    $2 == money && $3 == points { seen = $1; unsaved = "" }
+    { last = $1 }
+    END { print (seen == "" ? -1 : unsaved == "" ? 0 : last - unsaved) }' trace)
+  # A kill between a frame's commit and its line in the trace leaves the save one step ahead.
+  if ((lost < 0)); then
+    saves_ahead=$((saves_ahead + 1))
+    return 0
+  fi
+  ((lost <= most_frames_lost)) || fail "the save lost the last $lost frames of play"
+  ((lost <= most_lost)) || most_lost=$lost
 }
 
 new_save() {
@@ -94,9 +120,11 @@ new_save
 RANDOM=$seed
 kills=0
 kills_after_purchases=0
+most_lost=0
+saves_ahead=0
 while ((kills < count)); do
   run_seed=$RANDOM run_ms=$((RANDOM % longest_run_ms))
-  "$playtest" campaign --seed "$run_seed" --data-dir save >output 2>&1 &
+  "$playtest" campaign --seed "$run_seed" --data-dir save --trace trace >output 2>&1 &
   game=$!
   sleep "${run_ms}e-3"
   kill -KILL "$game" 2>/dev/null || true
@@ -114,4 +142,5 @@ while ((kills < count)); do
   esac
 done
 ((kills_after_purchases > 0)) || fail "no run got as far as a purchase, so nothing was proved"
-echo "kill test, seed $seed: $kills saves whole, $kills_after_purchases with new purchases"
+echo "kill test, seed $seed: $kills saves whole, $kills_after_purchases with new purchases;" \
+  "at most $most_lost frames of play lost; $saves_ahead saves a frame ahead of the trace"

@@ -2,9 +2,20 @@
 
 namespace tide::ZK {
 
+namespace {
+
+// The white space of Unicode beyond ASCII, in UTF-8.
+constexpr std::string_view kWideSpaces[] = {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001",
+                                            "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+                                            "\u2007", "\u2008", "\u2009", "\u200A", "\u2028",
+                                            "\u2029", "\u202F", "\u205F", "\u3000"};
+
+}  // namespace
+
 bool IsBlank(std::string_view text) {
-  // The no-break space and the ideographic one count too.
-  const std::string narrow = ReplaceAll(ReplaceAll(std::string(text), "\u00A0", ""), "\u3000", "");
+  std::string narrow(text);
+  for (const std::string_view space : kWideSpaces)
+    narrow = ReplaceAll(std::move(narrow), space, "");
   return narrow.find_first_not_of(" \t\n\v\f\r") == narrow.npos;
 }
 
