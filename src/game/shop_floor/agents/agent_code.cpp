@@ -44,11 +44,16 @@ bool AgentCode::Arrive(float distance) {
   return true;
 }
 
-int AgentCode::CheckTargetOpenProductRandomIndex() {
+std::vector<int> AgentCode::OpenProducts() const {
   std::vector<int> open;
   for (const Ref<ProductCode>& product : gameCode->objectProduct) {
     if (product && product->IsOpen()) open.push_back(product->product_index);
   }
+  return open;
+}
+
+int AgentCode::CheckTargetOpenProductRandomIndex() {
+  const std::vector<int> open = OpenProducts();
   return open.empty() ? GameCode::kNoSlot : open[Rng().Int(0, static_cast<int>(open.size()))];
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/shop_floor/item_holder.h"
 
 namespace tide {
@@ -32,6 +34,8 @@ class AgentCode : public ItemHolder {
 
   // A machine drawn from those that are open, or -1.
   int CheckTargetOpenProductRandomIndex();
+  // The indexes of the open machines; asking draws nothing.
+  std::vector<int> OpenProducts() const;
   // The camera follows the agent for a while, if `shown_flag` says that it never has.
   void IntroduceOnce(int& shown_flag);
 };

@@ -91,12 +91,12 @@ void StaffAgentCode::PlanDelivery() {
 void StaffAgentCode::PlanFetch() {
   const int table = CheckTargetDirtyTableIndex();
   if (table != kNoSlot) return SetStatus(STATUS_TABLE, table);
-  const int machine = CheckTargetOpenProductRandomIndex();
+  const bool machines = !OpenProducts().empty();
   const bool lots = gameCode->objectPackage->IsOpen() && gameCode->objectPackage->lot.count > 0;
-  if (lots && (machine == kNoSlot || Rng().Chance(0.5f))) {
-    return SetStatus(STATUS_PACKAGE_GET, kNoSlot);
-  }
-  SetStatus(machine == kNoSlot ? STATUS_SLEEP : STATUS_PRODUCT, machine);
+  if (lots && (!machines || Rng().Chance(0.5f))) return SetStatus(STATUS_PACKAGE_GET, kNoSlot);
+  if (!machines) return SetStatus(STATUS_SLEEP, kNoSlot);
+  // A machine drawn afresh, after the toss.
+  SetStatus(STATUS_PRODUCT, CheckTargetOpenProductRandomIndex());
 }
 
 int StaffAgentCode::CheckTargetDirtyTableIndex() const {

@@ -25,7 +25,25 @@ class StaffAgentCode : public HiredAgent {
   static constexpr int SUB_GOTO = 100;
   static constexpr int SUB_WAIT = 200;
   static constexpr int SUB_FINISH = 300;
+  static constexpr int SUB_SLEEP_NULL = STATUS_SLEEP + SUB_NULL;
   static constexpr int SUB_SLEEP_WAIT = 1100;
+  // The code adds the offsets above to the job; these name the results.
+  static constexpr int SUB_PRODUCT_NULL = 2000, SUB_PRODUCT_GOTO = 2100, SUB_PRODUCT_WAIT = 2200,
+                       SUB_PRODUCT_FINISH = 2300;
+  static constexpr int SUB_COUNTER_NULL = 3000, SUB_COUNTER_GOTO = 3100, SUB_COUNTER_WAIT = 3200,
+                       SUB_COUNTER_FINISH = 3300;
+  static constexpr int SUB_TABLE_NULL = 4000, SUB_TABLE_GOTO = 4100, SUB_TABLE_WAIT = 4200,
+                       SUB_TABLE_FINISH = 4300;
+  static constexpr int SUB_DUST_BOX_NULL = 5000, SUB_DUST_BOX_GOTO = 5100, SUB_DUST_BOX_WAIT = 5200,
+                       SUB_DUST_BOX_FINISH = 5300;
+  static constexpr int SUB_PACKAGE_PUT_NULL = 6000, SUB_PACKAGE_PUT_GOTO = 6100,
+                       SUB_PACKAGE_PUT_WAIT = 6200, SUB_PACKAGE_PUT_FINISH = 6300;
+  static constexpr int SUB_PACKAGE_GET_NULL = 7000, SUB_PACKAGE_GET_GOTO = 7100,
+                       SUB_PACKAGE_GET_WAIT = 7200, SUB_PACKAGE_GET_FINISH = 7300;
+  static constexpr int SUB_DRIVE_THRU_NULL = 8000, SUB_DRIVE_THRU_GOTO = 8100,
+                       SUB_DRIVE_THRU_WAIT = 8200, SUB_DRIVE_THRU_FINISH = 8300;
+  // Declared for the balance's designers; the staff's speed comes from the upgrade rows.
+  static constexpr float ADD_STAFF_SPEED = 2.0f;
 
   static constexpr int STOCK_MAX = 8;
   static constexpr int DUST_MAX = 32;

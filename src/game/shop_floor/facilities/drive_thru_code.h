@@ -8,6 +8,8 @@ namespace tide {
 // Arrows: the unlock pad, the drop-off, the sell spot.
 class DriveThruCode : public SalesFacility {
  public:
+  static constexpr int LOT_MAX = STOCK_MAX;
+
   DriveThruCode();
 
   void Setup(int _status, int _open_money, int _level_money, int _output_money, int _level,

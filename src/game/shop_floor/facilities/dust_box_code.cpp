@@ -47,8 +47,8 @@ void DustBoxCode::EmptyCart() {
   if (item == Item::kDust && Raise(mainCode->data_dust_first_destroy[Stage()])) {
     SendMilestone("release_trash");
     ShowNext(0.5f, gameCode->objectCounter.Get(), "Counter/prefabLevelUp");
-    gameCode->objectCounter->Refresh();
   }
+  if (item == Item::kDust) gameCode->objectCounter->Refresh();
   HandOver(*item, Myself(), *this);
   if (!Myself().Carrying()) in_area.Hit(false);
 }

@@ -79,8 +79,10 @@ void TableCode::OnOpened() {
   SendMilestone("open_table" + std::to_string(table_index + 1));
   if (table_index == 0) ShowNext(0.5f, gameCode->objectProduct[0].Get(), "prefabDeploy");
   if (table_index == 1) ShowNext(0.5f, gameCode->objectSite.Get(), "Site/prefabLevelUp");
-  gameCode->objectSite->Refresh();
 }
+
+// The site's pad waits for the tables.
+void TableCode::OnPaidStep() { gameCode->objectSite->Refresh(); }
 
 void TableCode::UpdateOpen() {
   if (status == STATUS_OPEN) {

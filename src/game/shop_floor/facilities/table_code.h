@@ -37,6 +37,7 @@ class TableCode : public UnlockableFacility {
   void OnRuleMet() override;
   void OnShortOfMoney() override;
   void OnOpened() override;
+  void OnPaidStep() override;
   void UpdateOpen() override;
   void SeatGuests();
   void Eat();

@@ -50,6 +50,7 @@ bool UnlockableFacility::PayInto(PayPad& pad, int price, const std::function<voi
     on_paid_up();
     mainCode->soundCode->PlaySE(SoundCode::SE_GAIN, true);
   }
+  OnPaidStep();
   Refresh();
   SaveLater();
   gameCode->airCode->SetAirWorld(AirCode::AIR_TYPE_MONEY, *Myself().objectMoneyOffset,

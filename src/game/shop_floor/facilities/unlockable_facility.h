@@ -15,6 +15,7 @@ class UnlockableFacility : public FacilityCode {
   static constexpr int STATUS_CLOSE = 1000;
   static constexpr int STATUS_UNLOCK = 2000;
   static constexpr int STATUS_OPEN = 3000;
+  static constexpr int MONEY_MAX = MoneyPile::MONEY_MAX;
 
   // What the facility's balance row asks and gives.
   struct Terms {
@@ -41,6 +42,8 @@ class UnlockableFacility : public FacilityCode {
   virtual void OnRuleMet() {}
   virtual void OnShortOfMoney() {}
   virtual void OnOpened() {}
+  // After each step paid into any pad, before the redraw.
+  virtual void OnPaidStep() {}
   virtual void UpdateOpen() {}
   // The body, the unlock pad and the money pile.
   void Redraw() override;

@@ -145,7 +145,11 @@ void MyselfCode::Warp(const Vec3& _vec) {
   characterController->SetEnabled(true);
 }
 
-void MyselfCode::SetAngle(float _angle) { Owner().Child("angle").SetLocalRotation(Yaw(_angle)); }
+void MyselfCode::SetAngle(float _angle) {
+  Object& angle = Owner().Child("angle");
+  const Vec3 tilt = angle.LocalEuler();
+  angle.SetLocalEuler({tilt.x, _angle, tilt.z});
+}
 
 void MyselfCode::SetInfo(std::string_view _str) {
   for (const char* face : {"faceDrool", "faceDollar"}) {
