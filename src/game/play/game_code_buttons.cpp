@@ -53,6 +53,7 @@ void GameCode::PushedButtonStage() {
 void GameCode::PushedButtonShop() {
   PlaySE(SoundCode::SE_CONFIRM);
   OpenWindowShop(true, false);
+  Refresh();
 }
 
 void GameCode::PushedButtonShopClose() {

@@ -14,6 +14,8 @@ class MobAgentCode : public AgentCode {
   static constexpr int STATUS_CATCHED = 3000;  // hidden, and soon to be removed
   static constexpr int STATUS_DESTROY = 4000;
   static constexpr float ARRIVE_DISTANCE = 0.5f;
+  // Kept with the states; no rule reads it.
+  static constexpr float ADD_MOB_SPEED = 0.5f;
 
   std::array<Object*, 9> objectMob{};  // by have type
   Object* objectMobTrigger = nullptr;

@@ -42,7 +42,7 @@ class StaffAgentCode : public HiredAgent {
                        SUB_PACKAGE_GET_WAIT = 7200, SUB_PACKAGE_GET_FINISH = 7300;
   static constexpr int SUB_DRIVE_THRU_NULL = 8000, SUB_DRIVE_THRU_GOTO = 8100,
                        SUB_DRIVE_THRU_WAIT = 8200, SUB_DRIVE_THRU_FINISH = 8300;
-  // Declared for the balance's designers; the staff's speed comes from the upgrade rows.
+  // Kept with the states; the staff walk at the speed of their upgrade row.
   static constexpr float ADD_STAFF_SPEED = 2.0f;
 
   static constexpr int STOCK_MAX = 8;
