@@ -3,6 +3,8 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/log.h"
+
 namespace tide {
 namespace {
 
@@ -10,6 +12,8 @@ using namespace std::chrono_literals;
 
 // How often a minimised game looks whether it has been restored.
 constexpr auto kSuspendedFrame = 100ms;
+// How often the log hears how many frames were drawn.
+constexpr auto kRateReport = 10s;
 
 }  // namespace
 
@@ -38,11 +42,19 @@ void DesktopGame::Run() {
     const RealTime::time_point now = RealTime::now();
     app_.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
     if (!app_.Suspended()) Draw();
+    CountFrame(now);
     // Frames keep to a beat, but a late one is not made up for.
     due = std::max(due + FrameLength(), RealTime::now());
     std::this_thread::sleep_until(due);
   }
   app_.Quit();
+}
+
+void DesktopGame::CountFrame(RealTime::time_point now) {
+  drawn_ += !app_.Suspended();
+  if (now - counted_since_ < kRateReport) return;
+  const std::chrono::duration<double> span = now - std::exchange(counted_since_, now);
+  LogInfo("=== {:.1f} frames drawn a second", std::exchange(drawn_, 0) / span.count());
 }
 
 void DesktopGame::FollowWindow() {

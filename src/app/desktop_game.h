@@ -26,6 +26,7 @@ class DesktopGame {
   using RealTime = std::chrono::steady_clock;
 
   void FollowWindow();
+  void CountFrame(RealTime::time_point now);
   void Draw();
   RealTime::duration FrameLength() const;
 
@@ -36,6 +37,8 @@ class DesktopGame {
   SceneRenderer renderer_;
   std::optional<AudioOutput> audio_;
   App app_;
+  RealTime::time_point counted_since_ = RealTime::now();
+  int drawn_ = 0;
 };
 
 }  // namespace tide
