@@ -68,14 +68,10 @@ Report RunCampaign(GameDriver& driver, int stages, const std::string& trace_path
   int purchases = 0;
   std::int64_t last_purchase = 0;
   const auto played = std::span(referee.stages).first(stages);
-  const auto done = [&] {
-    return std::ranges::all_of(played, [](const auto& stage) { return stage.complete != 0; });
-  };
+  const auto done = [&] { return referee.Completed(stages); };
   while (!done() && driver.Errors() == 0 && driver.Frames() - last_purchase < kHopelessFrames) {
     bot.Act();
-    int now = 0;
-    for (const auto& stage : referee.stages) now += stage.purchases;
-    if (std::exchange(purchases, now) != now) last_purchase = driver.Frames();
+    if (std::exchange(purchases, referee.Purchases()) != purchases) last_purchase = driver.Frames();
   }
 
   if (!done()) {

@@ -9,6 +9,8 @@ using namespace std::chrono_literals;
 
 constexpr int kFramesPerMinute = 60 * 60;
 constexpr float kMischiefPerFrame = 1.0f / 240;
+// A game in which the bot has bought nothing for this long has come to a dead end.
+constexpr std::int64_t kDeadEndFrames = 30 * kFramesPerMinute;
 
 void MakeMischief(GameDriver& driver, Random& random) {
   const auto anywhere = [&] {
@@ -50,15 +52,23 @@ Report RunMonkey(GameDriver& driver, int minutes) {
     referee.Watch();
     if (random.Chance(kMischiefPerFrame)) MakeMischief(driver, random);
   };
+  int purchases = 0;
+  std::int64_t last_purchase = 0;
+  bool dead_end = false;
   while (driver.Frames() < std::int64_t{minutes} * kFramesPerMinute && driver.Errors() == 0) {
     bot.Act();
+    if (std::exchange(purchases, referee.Purchases()) != purchases) last_purchase = driver.Frames();
+    if (driver.Frames() - last_purchase <= kDeadEndFrames) continue;
+    if (referee.Completed(DataCode::USE_MAP_MAX)) continue;
+    driver.Screenshot("monkey_dead_end.png");
+    dead_end = true;
+    break;
   }
-  int purchases = 0;
-  for (const auto& stage : referee.stages) purchases += stage.purchases;
-  return {{"ok", driver.Errors() == 0 && referee.stuck_agents == 0},
+  return {{"ok", driver.Errors() == 0 && referee.stuck_agents == 0 && !dead_end},
           {"errors", driver.Errors()},
           {"frames", driver.Frames()},
-          {"purchases", purchases}};
+          {"purchases", purchases},
+          {"dead_end", dead_end}};
 }
 
 }  // namespace tide

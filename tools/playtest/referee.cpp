@@ -1,5 +1,8 @@
 #include "playtest/referee.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/navigation/nav_agent.h"
 #include "game/play/game_code.h"
 #include "game/shop_floor/agents/car_agent_code.h"
@@ -23,6 +26,17 @@ void CheckWithin(const char* what, int count, int most) {
 }
 
 }  // namespace
+
+int Referee::Purchases() const {
+  int purchases = 0;
+  for (const StageTimes& stage : stages) purchases += stage.purchases;
+  return purchases;
+}
+
+bool Referee::Completed(int count) const {
+  return std::ranges::all_of(std::span(stages).first(count),
+                             [](const StageTimes& stage) { return stage.complete != 0; });
+}
 
 void Referee::Watch() {
   const std::int64_t frames = driver_.Frames() - last_frame_;

@@ -28,6 +28,10 @@ class Referee {
   explicit Referee(GameDriver& driver) : driver_(driver) {}
 
   void Watch();
+  // Over all stages.
+  int Purchases() const;
+  // Whether the first `count` stages have all their points.
+  bool Completed(int count) const;
 
   std::array<StageTimes, DataCode::USE_MAP_MAX> stages;
   int stuck_agents = 0;
