@@ -1,7 +1,10 @@
 // Seeded mutations of all that the game reads from outside: none may crash it or hang it.
+// TIDEMART_MUTATION_SEED picks other mutations, and TIDEMART_MUTATION_SCALE runs that many times
+// as many rounds of each.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
 
 #include "engine/core/assets.h"
@@ -38,6 +41,13 @@ constexpr std::string_view kOddTexts[] = {
     "%D_NAME%", "<", ">", "<size=1000>", "<size=1e-30>", "<line-height=1000%>", "</size>",
     "<link=", "</link>", "<#"};
 // clang-format on
+
+int Setting(const char* name, int fallback) {
+  const char* value = std::getenv(name);
+  return value ? std::max(std::atoi(value), 1) : fallback;
+}
+
+const int kScale = Setting("TIDEMART_MUTATION_SCALE", 1);
 
 // Answers every request at once, with the same text.
 struct CannedHttp : HttpClient {
@@ -105,12 +115,12 @@ class Mutations : public GameTest {
     return document.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
 
-  Random random{1};
+  Random random{static_cast<std::uint64_t>(Setting("TIDEMART_MUTATION_SEED", 1))};
   CannedHttp http;
 };
 
 TEST_F(Mutations, ABalanceDocumentIsReadOrRefused) {
-  constexpr int kRounds = 60;
+  const int kRounds = 60 * kScale;
   const Json good = Json::parse(MakeBalanceDocument(AssetPath("balance"), "def"));
   DataCode data;
   int refused = 0;
@@ -128,7 +138,7 @@ TEST_F(Mutations, ABalanceDocumentIsReadOrRefused) {
 
 TEST_F(Mutations, OddBalanceCellsCostLoggedErrorsAndNoMore) {
   const Json good = Json::parse(MakeBalanceDocument(AssetPath("balance"), "def"));
-  for (int round = 0; round < 8; ++round) {
+  for (int round = 0; round < 8 * kScale; ++round) {
     Json document = good;
     const auto spoil = [&](Json& cell) {
       if (random.Chance(0.04f)) cell = std::to_string(Pick(kOddInts));
@@ -165,7 +175,7 @@ TEST_F(Mutations, ABackEndReplyLeavesTheClientReadyForTheNextRequest) {
   Quilmer::QuilmerApiManager& facade = *game.Main().quilmerCode->quilmerApiManager;
   int successes = 0;
   facade.ObservableOnSuccessRequest.connect([&](auto&) { ++successes; });
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 2000 * kScale; ++round) {
     constexpr int kKinds = static_cast<int>(Quilmer::kQuilmerApiType::MissionHistory) + 1;
     http.reply = MutateJson(Pick(replies));
     std::string refusal;
@@ -185,7 +195,7 @@ TEST_F(Mutations, ARegionsRichTextIsLaidOutAndDrawn) {
   game.Launch();
   game.RunFor(1s);
   Text& message = game.Get<Text>("ConsentDialog/Window/base/message");
-  for (int round = 0; round < 2000; ++round) {
+  for (int round = 0; round < 2000 * kScale; ++round) {
     const auto region = Response::Parse(MutateJson({{"country_code", "FR"}, {"message", rich}}));
     message.SetText(Garble(region && region->HasMessage() ? region->message : rich));
     const Vec2 extent = message.Extent();
@@ -200,7 +210,7 @@ TEST_F(Mutations, ARegionsRichTextIsLaidOutAndDrawn) {
 TEST_F(Mutations, ALaunchUrlOptsOutOnlyWhenItSaysSo) {
   using Consent = ZK::PTT::PrivacyTrackingConsentPrefs;
   StartWithoutPlay();
-  for (int round = 0; round < 1000; ++round) {
+  for (int round = 0; round < 1000 * kScale; ++round) {
     const std::string url = Garble("tidemart://open?from=mail&optout=1&a=b#top");
     Consent::ApproveTracking(game.GetWorld());
     game.GetStandIns().bridge.launch_url = url;
@@ -213,7 +223,7 @@ TEST_F(Mutations, PlayStartsFromAnySavedValues) {
   SaveListing keys;
   SaveGlobals({}, keys);
   SaveStage(*std::make_unique<StageValues>(), 0, keys);
-  for (int round = 0; round < 24; ++round) {
+  for (int round = 0; round < 24 * kScale; ++round) {
     PreparedSave save = GrownShop();
     for (int i = 0; i < 40; ++i) save = save.With(Pick(keys.ints), Pick(kOddInts));
     save = save.With(Pick(keys.floats), Pick(kOddFloats))
