@@ -14,6 +14,19 @@ namespace tide {
 namespace {
 
 constexpr float kFacingFront = 180;
+// A full pile of fifty stands in four columns, so that it hides nothing behind it.
+constexpr Vec2 kPileColumnSpacing{1.0f, 0.75f};
+
+// The base of a pile around `center`, with its three further columns.
+Object& AddWidePile(Object& parent, const std::string& name, const Vec3& center) {
+  const Vec3 corner = center - Vec3(kPileColumnSpacing.x, 0, kPileColumnSpacing.y) / 2.0f;
+  Object& base = parent.AddChild(name, corner);
+  for (const Vec2 cell : {Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    base.AddChild(std::string(kPileColumn),
+                  Vec3(cell.x, 0, cell.y) * Vec3(kPileColumnSpacing.x, 0, kPileColumnSpacing.y));
+  }
+  return base;
+}
 
 template <class Trigger, class Facility>
 Object& AddStandingPlace(Facility& facility, const std::string& name, const Vec3& at,
@@ -39,7 +52,7 @@ void AddBarriers(Object& parent, std::initializer_list<Vec3> places) {
 void AddStaffing(StaffedFacility& facility, Item item, const Vec3& pile, const Vec3& drop_off,
                  Role role, const Vec3& hand) {
   Object& root = facility.Owner();
-  Object& base = root.AddChild("PileOffset", pile);
+  Object& base = AddWidePile(root, "PileOffset", pile);
   (item == Item::kLot ? facility.objectLotOffset : facility.objectStockOffset) = &base;
   AddStandingPlace<StockTriggerCode>(facility, "StockArea", drop_off,
                                      item == Item::kLot ? "box" : "goods_in", Palette::kBlue);
@@ -179,7 +192,7 @@ void BuildPackage(Object& root, const Theme& theme) {
   for (int i = 0; Object * &place : package.objectBoxInStockOffset) {
     place = &root.AddChild("BoxInStockOffset", kPackingBoxPlaces[i++]);
   }
-  package.objectLotOffset = &root.AddChild("LotOffset", {2.6f, 1.1f, 0});
+  package.objectLotOffset = &AddWidePile(root, "LotOffset", {2.6f, 1.1f, 0});
   AddStandingPlace<PackageLotTriggerCode>(package, "LotArea", pick_up, "box", Palette::kSun);
   AddTarget(root, "StaffAgentTarget", "Target_Get", pick_up);
   AddLevelPad(package, {5.4f, 0, 0});

@@ -56,7 +56,13 @@ void ItemHolder::Release(Item item) {
 
 void ItemHolder::BuildPile(Item item, int size, Object* parent) {
   const Template& look = ((*gameCode).*TraitsOf(item).templates).at(HaveType());
-  Pile(item).Build(look, size, std::array{&PileBase(item)}, StackPitch(item), parent);
+  Object& base = PileBase(item);
+  // A wide pile stands on further columns, the children "Column" of its base.
+  std::vector<Object*> columns{&base};
+  for (const auto& child : base.Children()) {
+    if (child->Name() == kPileColumn) columns.push_back(child.get());
+  }
+  Pile(item).Build(look, size, columns, StackPitch(item), parent);
 }
 
 std::string_view ItemHolder::Gait(bool running) const {

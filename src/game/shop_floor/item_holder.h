@@ -5,6 +5,9 @@
 
 namespace tide {
 
+// The name of a further column of a pile, below the base of the pile.
+inline constexpr std::string_view kPileColumn = "Column";
+
 // Whoever can hold items: the shopkeeper, the agents and the facilities. Each builds only the
 // piles that it uses.
 class ItemHolder : public PlayActor {
@@ -34,6 +37,7 @@ class ItemHolder : public PlayActor {
   virtual void Release(Item item);
 
  protected:
+  // The pool of `item`, on the pile's base and on the base's children named kPileColumn.
   void BuildPile(Item item, int size, Object* parent);
   // "STATE_RUN" or "STATE_IDLE", with "_HAVE" while something is carried.
   std::string_view Gait(bool running) const;
