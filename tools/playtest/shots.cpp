@@ -4,6 +4,7 @@
 #include "game/play/game_code.h"
 #include "game/shop_floor/facilities/drop_code.h"
 #include "game/shop_floor/facilities/office_code.h"
+#include "game/shop_floor/facilities/table_code.h"
 #include "playtest/shot_tour.h"
 
 namespace tide {
@@ -96,6 +97,24 @@ class WindowTour : public ShotTour {
     Nudge();
     WaitFor(*Play().objectUIWindowDelivery);
     Shoot("window_delivery");
+    MissingMoney();
+  }
+
+  // The second table, nearly paid for, with nothing left in the wallet.
+  void MissingMoney() {
+    constexpr float kNearlyPaid = 0.8f;
+    const TableCode& table = *Play().objectTable[1];
+    const Vec3 pad = table.objectDeplay.object->Position();
+    const int paid = static_cast<int>(table.UnlockTerms().unlock_money * kNearlyPaid);
+    Enter(PreparedSave()
+              .With("data_table_status[0][1]", TableCode::STATUS_UNLOCK)
+              .With("data_table_open_money[0][1]", paid)
+              .With("data_money[0]", 0)
+              .With("data_position_x[0]", pad.x)
+              .With("data_position_z[0]", pad.z)
+              .With("data_purchase_noads", 1));
+    WaitFor(*Play().objectUIButtonTimeOutMoney);
+    Shoot("hud_missing_money");
   }
 
   void Interruptions() {
