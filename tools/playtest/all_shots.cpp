@@ -5,11 +5,13 @@
 #include "playtest/shots.h"
 
 namespace tide {
+namespace {
 
-Report RunShots(GameDriver& driver, const std::string& folder) {
-  using namespace std::chrono_literals;
-  std::filesystem::create_directories(folder);
-  int shots = TakeWindowShots(driver, folder);
+using namespace std::chrono_literals;
+
+// Each stage new and in full swing.
+int ShootStages(GameDriver& driver, const std::string& folder) {
+  int shots = 0;
   for (int stage = 0; stage < DataCode::USE_MAP_MAX; ++stage) {
     for (const bool busy : {false, true}) {
       const TempFolder new_save;
@@ -20,10 +22,26 @@ Report RunShots(GameDriver& driver, const std::string& folder) {
       const Vec2 middle = driver.GetWorld().screen.size / 2.0f;
       driver.Drag(middle, middle + Vec2(0, 20), 100ms);
       driver.RunFor(busy ? 40s : 1s);
-      driver.Screenshot(fmt::format("{}/stage{}_{}.png", folder, stage, busy ? "busy" : "empty"));
+      driver.Screenshot(fmt::format("{}/stage{}_{}_{}.png", folder, stage, busy ? "busy" : "empty",
+                                    driver.device.language));
       driver.Quit();
       ++shots;
     }
+  }
+  return shots;
+}
+
+}  // namespace
+
+Report RunShots(GameDriver& driver, const std::string& folder,
+                const std::vector<std::string>& languages) {
+  std::filesystem::create_directories(folder);
+  int shots = 0;
+  for (const std::string& language : languages) {
+    driver.device.language = language;
+    shots += TakeSceneShots(driver, folder);
+    shots += TakeWindowShots(driver, folder);
+    shots += ShootStages(driver, folder);
   }
   return {{"ok", driver.Errors() == 0}, {"shots", shots}};
 }

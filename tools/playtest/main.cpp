@@ -5,6 +5,16 @@
 #include "app/options.h"
 #include "playtest/commands.h"
 
+namespace {
+
+// The one that is asked for, or both.
+std::vector<std::string> ShotLanguages(const std::string& asked) {
+  if (!asked.empty()) return {asked};
+  return {"en", "ja"};
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   using namespace tide;
   Options options;
@@ -23,7 +33,9 @@ int main(int argc, char** argv) {
   campaign->add_option("--trace", trace, "A file to write the money and points to as they change");
   CLI::App* monkey = parser.add_subcommand("monkey", "Plays amid random taps and restarts");
   monkey->add_option("--minutes", minutes, "Of game time")->check(CLI::PositiveNumber);
-  CLI::App* shots = parser.add_subcommand("shots", "Saves a PNG of every scene, window and stage");
+  CLI::App* shots = parser.add_subcommand(
+      "shots",
+      "Saves a PNG of every scene, window and stage, in English and Japanese unless --lang says");
   shots->add_option("folder", folder)->required();
   parser.add_subcommand("bench", "Measures the busiest stage");
   CLI11_PARSE(parser, argc, argv);
@@ -40,7 +52,7 @@ int main(int argc, char** argv) {
     driver.options.seed = seed;
     report = *campaign ? RunCampaign(driver, stages, trace)
              : *monkey ? RunMonkey(driver, minutes)
-             : *shots  ? RunShots(driver, folder)
+             : *shots  ? RunShots(driver, folder, ShotLanguages(options.language))
                        : RunBench(driver);
   } catch (const std::exception& failure) {
     report = {{"ok", false}, {"failure", failure.what()}};

@@ -1,33 +1,35 @@
 #include "playtest/shots.h"
 
-#include <filesystem>
-
-#include "driver/game_driver.h"
-#include "engine/ui/ui_group.h"
+#include "driver/walker.h"
 #include "game/play/game_code.h"
 #include "game/shop_floor/facilities/drop_code.h"
 #include "game/shop_floor/facilities/office_code.h"
+#include "game/shop_floor/facilities/table_code.h"
+#include "playtest/shot_tour.h"
 
 namespace tide {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A visit to every window, with a picture of each.
-class WindowTour {
+constexpr auto kLongestCoolDown = 10min;
+constexpr float kBeside = 3;
+
+// A visit to every window of the play scene, with a picture of each.
+class WindowTour : public ShotTour {
  public:
-  WindowTour(GameDriver& game, std::filesystem::path folder)
-      : game_(game), folder_(std::move(folder)) {}
+  using ShotTour::ShotTour;
 
   int Run() {
-    std::filesystem::create_directories(folder_);
+    NewFolder();
     FirstSteps();
     Menus();
     TimedOffers();
     PlacesToStand();
     Interruptions();
+    Drops();
     game_.Quit();
-    return taken_;
+    return Taken();
   }
 
  private:
@@ -91,18 +93,28 @@ class WindowTour {
       StartAt(Play().objectOffice[office]->objectBody->Child("UpgradeArea"));
       Shoot(office == 0 ? "window_upgrade_staff" : "window_upgrade_myself");
     }
-    const auto await = [this](const std::string& marker, Object* GameCode::*window,
-                              const char* name) {
-      StartAt(Play().objectMap->Child(marker));
-      Nudge();
-      WaitFor(*(Play().*window));
-      Shoot(name);
-    };
-    await(DropCode::MarkerPath(DropCode::DROP_TYPE_TOKEN_0, 0), &GameCode::objectUIWindowDrop,
-          "window_drop_token");
-    await(DropCode::MarkerPath(DropCode::DROP_TYPE_RICHMAN, 0), &GameCode::objectUIWindowDrop,
-          "window_drop_rich_man");
-    await("DeliveryAgentTarget/Target_Spot", &GameCode::objectUIWindowDelivery, "window_delivery");
+    StartAt(Play().objectMap->Child("DeliveryAgentTarget/Target_Spot"));
+    Nudge();
+    WaitFor(*Play().objectUIWindowDelivery);
+    Shoot("window_delivery");
+    MissingMoney();
+  }
+
+  // The second table, nearly paid for, with nothing left in the wallet.
+  void MissingMoney() {
+    constexpr float kNearlyPaid = 0.8f;
+    const TableCode& table = *Play().objectTable[1];
+    const Vec3 pad = table.objectDeplay.object->Position();
+    const int paid = static_cast<int>(table.UnlockTerms().unlock_money * kNearlyPaid);
+    Enter(PreparedSave()
+              .With("data_table_status[0][1]", TableCode::STATUS_UNLOCK)
+              .With("data_table_open_money[0][1]", paid)
+              .With("data_money[0]", 0)
+              .With("data_position_x[0]", pad.x)
+              .With("data_position_z[0]", pad.z)
+              .With("data_purchase_noads", 1));
+    WaitFor(*Play().objectUIButtonTimeOutMoney);
+    Shoot("hud_missing_money");
   }
 
   void Interruptions() {
@@ -117,13 +129,49 @@ class WindowTour {
     game_.device.network_reachable = true;
   }
 
-  GameCode& Play() { return game_.Get<GameCode>("GameCode"); }
+  // Each kind of drop on the floor, and then its window, each in a shop of its own.
+  void Drops() {
+    const std::pair<int, const char*> kinds[] = {
+        {DropCode::DROP_TYPE_SPEED, "speed"}, {DropCode::DROP_TYPE_CAPACITY, "capacity"},
+        {DropCode::DROP_TYPE_MONEY, "money"}, {DropCode::DROP_TYPE_WORKER, "worker"},
+        {DropCode::DROP_TYPE_STAFF, "staff"}, {DropCode::DROP_TYPE_RICHMAN, "rich_man"},
+        {DropCode::DROP_TYPE_X2, "x2"},       {DropCode::DROP_TYPE_TOKEN_0, "token"}};
+    for (const auto& [type, name] : kinds) {
+      NewFolder();
+      PreparedSave shop = GrownShop().With("data_purchase_noads", 1);
+      // The tokens lie about from the start, and would take the other kinds' places.
+      for (int token = 0; !DropCode::IsToken(type) && token < 4; ++token) {
+        shop = shop.With(fmt::format("data_map_on_token[0][{}]", token), 1);
+      }
+      Enter(shop);
+      Nudge();  // the drops' clocks start with the first touch
+      const Ref<DropCode> drop = AwaitDrop(type);
+      const Vec3 place = drop->Owner().Position();
+      Walker walker(game_);
+      // Beside it, so that the shopkeeper does not stand in front of it.
+      for (const Vec3& side : {kRight, -kRight, -kForward}) {
+        if (walker.WalkTo(place + side * kBeside)) break;
+      }
+      Shoot(fmt::format("floor_drop_{}", name));
+      if (!walker.WalkTo(place))
+        throw std::runtime_error(fmt::format("no way to the {} drop", name));
+      WaitFor(*Play().objectUIWindowDrop);
+      Shoot(fmt::format("window_drop_{}", name));
+    }
+  }
 
-  void Enter(const PreparedSave& save) {
-    if (game_.Running()) game_.Quit();
-    game_.Start(save);
-    game_.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; });
-    game_.RunFor(0.5s);
+  Ref<DropCode> AwaitDrop(int type) {
+    Ref<DropCode> found;
+    const auto lies_there = [&] {
+      for (const Ref<DropCode>& drop : Play().objectDrop) {
+        if (drop && drop->type == type && drop->status == DropCode::DROP_STATUS_ON) found = drop;
+      }
+      return static_cast<bool>(found);
+    };
+    if (!game_.RunUntil(lies_there, kLongestCoolDown)) {
+      throw std::runtime_error(fmt::format("no drop of type {} came", type));
+    }
+    return found;
   }
 
   // With no breaks to get in the way.
@@ -133,36 +181,6 @@ class WindowTour {
               .With("data_position_z[0]", place.Position().z)
               .With("data_purchase_noads", 1));
   }
-
-  // The first touch of the stick, which starts the clocks of the offers.
-  void Nudge() {
-    const Vec2 size = game_.GetWorld().screen.size;
-    game_.Drag(size * Vec2(0.5f, 0.6f), size * Vec2(0.5f, 0.615f), 0.05s);
-  }
-
-  void WaitFor(const Object& group) {
-    const auto showing = [&] { return group.Active() && group.Get<UiGroup>().color.a == 1; };
-    if (!game_.RunUntil(showing, 10min)) throw std::runtime_error(group.Path() + " never showed");
-  }
-
-  void Shoot(const std::string& name) {
-    game_.RunFor(1.2s);
-    game_.Screenshot(folder_ / (name + ".png"));
-    ++taken_;
-  }
-
-  // Taps `button`, takes a picture, and closes `card` if one is named.
-  void Visit(const std::string& button, const std::string& name, const std::string& card = "") {
-    game_.TapWhenReady(button);
-    Shoot(name);
-    if (!card.empty()) Close(card);
-  }
-
-  void Close(const std::string& card) { game_.TapWhenReady(card + "/btn_close"); }
-
-  GameDriver& game_;
-  std::filesystem::path folder_;
-  int taken_ = 0;
 };
 
 }  // namespace

@@ -9,8 +9,8 @@ namespace {
 
 class Offers : public PlayUiTest {
  protected:
-  // Brings the one kind of drop whose cool-down is named, and opens its window.
-  DropCode& OpenDrop(int type, float MainCode::*cool_down) {
+  // Brings the one kind of drop whose cool-down is named.
+  DropCode& AwaitDrop(int type, float MainCode::*cool_down) {
     game.Main().*cool_down = 0;
     DropCode* found = nullptr;
     game.RunUntil([&] {
@@ -21,8 +21,23 @@ class Offers : public PlayUiTest {
     });
     if (!found) throw std::runtime_error("no drop of type " + std::to_string(type));
     game.RunFor(1.5s);  // the rich man takes a moment to appear
-    StandOn(found->Owner());
     return *found;
+  }
+
+  // And opens its window.
+  DropCode& OpenDrop(int type, float MainCode::*cool_down) {
+    DropCode& drop = AwaitDrop(type, cool_down);
+    StandOn(drop.Owner());
+    return drop;
+  }
+
+  // Brings a delivery client to his spot.
+  DeliveryAgentCode& AwaitClient() {
+    game.Main().delivery_timer = 0;
+    const Ref<DeliveryAgentCode>& client = Play().objectDeliveryAgent;
+    const auto waiting = [&] { return client && client->status == DeliveryAgentCode::STATUS_ON; };
+    if (!game.RunUntil(waiting, 1min)) throw std::runtime_error("no client came");
+    return *client;
   }
 
   // With no token on the map, every slot is free for the drop that a test asks for.
@@ -229,6 +244,85 @@ TEST_F(Offers, ADropOutlastsItsTimeWhileItsWindowIsOpen) {
   game.TapWhenReady("WindowDrop/base/mat_x2/btn_close");
   game.RunFor(0.5s);
   EXPECT_FALSE(drop);
+}
+
+TEST_F(Offers, ARowWithNoPriceBelowTheTopTakesNothing) {
+  using UpgradeTable = decltype(DataCode::DATA_UPGRADE_TABLE);
+  const std::string row = "WindowUpgradeMyself/Speed/";
+  for (const int tickets : {0, 1}) {
+    SCOPED_TRACE(tickets);
+    Enter(Shop()
+              .With("data_upgrade_myself_level[0][0]", 2)
+              .With("data_ticket", tickets)
+              .With("data_money[0]", 100'000));
+    game.Data().DATA_UPGRADE_TABLE.Store(Play().MyselfRow(GameCode::MYSELF_SPEED),
+                                         UpgradeTable::Cell("SpeedMoney").index, "-1");
+    OpenUpgrades(1);
+    TapTwice(row + (tickets ? "btn_ticket" : "btn_play"));
+    game.Tap(row + "btn_money");
+    game.RunFor(1s);
+    EXPECT_FALSE(game.AdShowing());
+    EXPECT_EQ(game.Main().data_reward_count, 0);
+    EXPECT_EQ(game.Main().data_ticket, tickets);
+    EXPECT_EQ(Play().Money(), 100'000);
+    EXPECT_EQ(game.Main().data_upgrade_myself_level[0][GameCode::MYSELF_SPEED], 2);
+    EXPECT_EQ(TextAt(row + "btn_money/num"), "MAX");
+    EXPECT_EQ(TextAt(row + "btn_play/num"), "MAX");
+    game.Quit();
+  }
+}
+
+TEST_F(Offers, ADropWhoseTimeEndsAsItsWindowOpensIsGrantedOnce) {
+  Enter(Shop());
+  const Ref<DropCode> drop = AwaitDrop(DropCode::DROP_TYPE_MONEY, &MainCode::drop_money_time);
+  const int prize = drop->param0;
+  drop->show_timer = GameDriver::kFrame.count() / 2;
+  drop->HitArea(true);
+  game.Step();
+  ASSERT_TRUE(Play().CheckWindowOpen());
+  game.TapWhenReady("WindowDrop/base/mat_money/btn_play");
+  WatchAd();
+  EXPECT_EQ(Play().Money(), prize);
+  EXPECT_FALSE(drop);
+
+  Play().PushedButtonDropPlay();
+  Play().PushedButtonDropTicket();
+  game.RunFor(1s);
+  EXPECT_FALSE(game.AdShowing());
+  EXPECT_EQ(Play().Money(), prize);
+  EXPECT_TRUE(Steer());
+}
+
+TEST_F(Offers, AClientWhoseTimeEndsAsHisWindowOpensIsPaidOnceOrLeaves) {
+  constexpr float kLastFrame = GameDriver::kFrame.count() / 2;
+  Enter(Shop());
+  const struct {
+    float left;
+    const char* button;  // null when no window opens
+    bool paid;
+  } meetings[] = {{kLastFrame, "WindowDelivery/base/mat/btn_get", true},
+                  {kLastFrame, "WindowDelivery/base/mat/btn_close", false},
+                  {0, nullptr, false}};
+  for (const auto& meeting : meetings) {
+    SCOPED_TRACE(meeting.button ? meeting.button : "too late");
+    const Ref<DeliveryAgentCode> client = AwaitClient();
+    const int money = Play().Money();
+    const int pay = client->GetMoney();
+    Play().AddStock(client->stock_max);
+    client->show_timer = meeting.left;
+    client->HitAreaForMyself(true);
+    game.Step();
+    EXPECT_EQ(Play().CheckWindowOpen(), meeting.button != nullptr);
+    if (meeting.button) TapTwice(meeting.button);
+    game.RunFor(0.5s);
+    Play().PushedButtonDeliveryGet();
+    EXPECT_FALSE(Play().CheckWindowOpen());
+    EXPECT_EQ(client->status, DeliveryAgentCode::STATUS_GOTO_HOME);
+    EXPECT_EQ(Play().Money(), money + (meeting.paid ? pay : 0));
+    ASSERT_TRUE(game.RunUntil([&] { return !client; }, 1min));
+    Play().RemoveStock(Play().myselfCode->stock.count);
+  }
+  EXPECT_TRUE(Steer());
 }
 
 TEST_F(Offers, ADeliveryIsPaidOnce) {

@@ -121,6 +121,14 @@ TEST_F(StageMap, WithNoTicketOnlyAnAdWatchedToItsEndUnlocks) {
   game.RunFor(2s);
   EXPECT_EQ(Saved("data_open[2]"), 1);
 
+  game.Faults().display = true;
+  Tap("btn_EnterPlay");
+  game.RunFor(2s);
+  EXPECT_EQ(Saved("data_reward_count"), 2);
+  EXPECT_EQ(Saved("data_open[2]"), 1);
+  EXPECT_EQ(Code().state, StageCode::STATE_MAIN);
+
+  game.Faults().display = false;
   Tap("btn_EnterPlay");
   game.FinishAd();
   EXPECT_TRUE(game.RunUntilScene("game", 2s));
