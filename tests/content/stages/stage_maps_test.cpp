@@ -1,0 +1,482 @@
+// Every stage's map, checked against what the play looks up and where everyone has to go. The
+// checks run on the real game, entered in a few states of the build, since what stands where
+// changes as the shop grows.
+
+#include <fmt/core.h>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+
+#include "content/stages/terrain.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/character_controller.h"
+#include "game/play/game_code.h"
+#include "game/shop_floor/agents/buyer_agent.h"
+#include "game/shop_floor/agents/mob_agent_code.h"
+#include "game/shop_floor/facilities/all_facilities.h"
+#include "game/shop_floor/facilities/drop_code.h"
+#include "game/shop_floor/facilities/money_pile.h"
+#include "game/shop_floor/player/myself_code.h"
+#include "support/game_test.h"
+
+namespace tide {
+namespace {
+
+constexpr int kClose = UnlockableFacility::STATUS_CLOSE;
+constexpr int kUnlock = UnlockableFacility::STATUS_UNLOCK;
+constexpr int kOpen = UnlockableFacility::STATUS_OPEN;
+// Both fit the drop's and the client's trigger boxes, with the shopkeeper's body to spare.
+constexpr float kDropReach = 0.9f;
+constexpr float kClientReach = 1.3f;
+constexpr float kFishGridStep = 1;
+// The tables whose opening brings the rich man's drop and the delivery client.
+constexpr int kTableForRichMan = 2;
+constexpr int kTableForDeliveries = 3;
+// A warp point that the body's collider pushes him off by less is only rounding.
+constexpr float kWarpSlack = 0.02f;
+
+using Statuses = std::map<std::string, int>;
+
+// A stage's build, as saved statuses; what it leaves out is closed.
+struct Build {
+  const char* name;
+  Statuses statuses;
+  // Opens both machines and offices and this many tables, before `statuses` have their say.
+  int numbered = 0;
+};
+
+const Build kNewShop{"NewShop", {}};
+const Build kOpened{"Opened", {{"entrance", kOpen}}};
+const Build kFirstSales{"FirstSales",
+                        {{"entrance", kOpen},
+                         {"table[0]", kOpen},
+                         {"product[0]", kOpen},
+                         {"site", kOpen},
+                         {"counter", kOpen}}};
+// On the first stage the second row of barriers still stands.
+const Build kSecondTable{"SecondTable",
+                         {{"entrance", kOpen},
+                          {"site", kOpen},
+                          {"counter", kOpen},
+                          {"drive_thru", kOpen},
+                          {"table[1]", kUnlock}},
+                         1};
+const Build kAllOpen{"AllOpen",
+                     {{"entrance", kOpen},
+                      {"site", kOpen},
+                      {"counter", kOpen},
+                      {"drive_thru", kOpen},
+                      {"package", kOpen}},
+                     DataCode::MAP_ON_TABLE_MAX};
+const Build* const kBuilds[] = {&kNewShop, &kOpened, &kFirstSales, &kSecondTable, &kAllOpen};
+
+PreparedSave SaveOf(int stage, const Build& build) {
+  PreparedSave save = PreparedSave()
+                          .With("data_map_index", stage)
+                          .With(fmt::format("data_open[{}]", stage), 2)
+                          .With("data_first_tap_complete", 1);
+  const auto set = [&](const std::string& facility, int status) {
+    const std::size_t index = facility.find('[');
+    const std::string name = facility.substr(0, index);
+    const std::string rest = index == std::string::npos ? "" : facility.substr(index);
+    save = save.With(fmt::format("data_{}_status[{}]{}", name, stage, rest), status);
+  };
+  for (int i = 0; i < build.numbered; ++i) set(fmt::format("table[{}]", i), kOpen);
+  for (int i = 0; build.numbered > 0 && i < DataCode::MAP_ON_PRODUCT_MAX; ++i) {
+    set(fmt::format("product[{}]", i), kOpen);
+    set(fmt::format("office[{}]", i), kOpen);
+  }
+  for (const auto& [facility, status] : build.statuses) set(facility, status);
+  return save;
+}
+
+std::string Named(const Vec3& point) { return fmt::format("({:.1f}, {:.1f})", point.x, point.z); }
+
+// The ground that a trigger covers.
+Rect Footprint(const Collider& collider) {
+  Rect rect{Vec2(1e9f), Vec2(-1e9f)};
+  for (const Vec3& corner : collider.Triangles()) {
+    rect = {glm::min(rect.min, Vec2(corner.x, corner.z)),
+            glm::max(rect.max, Vec2(corner.x, corner.z))};
+  }
+  return rect;
+}
+
+class StageMapTest : public GameTest {
+ protected:
+  void Enter(int stage, const Build& build) {
+    stage_ = stage;
+    file_ = LoadStageFile(stage);
+    terrain_.emplace(StageTable(file_));
+    game.Start(SaveOf(stage, build));
+    ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
+    // Facilities whose rules now hold go on sale in their first frames.
+    game.RunFrames(10);
+    Surface().Rebuild();
+  }
+
+  GameCode& Play() { return game.Get<GameCode>("GameCode"); }
+  Object& Map() { return *Play().objectMap; }
+  NavSurface& Surface() { return *Play()._surface; }
+  Vec3 At(std::string_view path) { return Map().Child(path).Position(); }
+
+  // The walls that only the shopkeeper heeds lie outside the map; from now on the surface has
+  // them too, and is his.
+  void TakeTheShopkeepersView() {
+    game.Get("MapBounds").SetParent(&Map());
+    Surface().Rebuild();
+  }
+
+  // For agents, which stop exactly on their goal.
+  void ExpectReachable(const Vec3& from, const Vec3& to, const std::string& what) {
+    EXPECT_TRUE(Surface().Reachable(from, to))
+        << what << " at " << Named(to) << ", from " << Named(from);
+  }
+
+  // The nearest that one can get from `from` to `to`.
+  Vec3 Nearest(const Vec3& from, const Vec3& to) {
+    const std::vector<Vec3> way = Surface().FindPath(from, to);
+    return way.empty() ? from : way.back();
+  }
+
+  // Whether one can get from `from` to somewhere within `room`, by way of its middle.
+  void ExpectReachableWithin(const Vec3& from, const Vec3& to, const Rect& room,
+                             const std::string& what) {
+    const Vec3 end = Nearest(from, to);
+    EXPECT_TRUE(room.Contains({end.x, end.z}))
+        << what << " at " << Named(to) << ": no nearer than " << Named(end);
+  }
+
+  void ExpectReachableNear(const Vec3& from, const Vec3& to, float reach, const std::string& what) {
+    const Vec2 middle{to.x, to.z};
+    ExpectReachableWithin(from, to, {middle - reach, middle + reach}, what);
+  }
+
+  // Fish are sent anywhere in it, and arrive near enough.
+  void ExpectFishGroundReachable(const Vec3& from, const std::string& who) {
+    std::vector<Vec3> missed;
+    for (const Vec3& point : FishGround()) {
+      if (Distance(Nearest(from, point), point) > MobAgentCode::ARRIVE_DISTANCE) {
+        missed.push_back(point);
+      }
+    }
+    EXPECT_TRUE(missed.empty()) << who << " cannot come near " << missed.size()
+                                << " places of the fishing ground, such as "
+                                << Named(missed.empty() ? Vec3(0) : missed.front());
+  }
+
+  // Whether the walls close it in, as they must for all that goes on in the shop.
+  void ExpectInside(const Vec3& point, const std::string& what) {
+    EXPECT_TRUE(terrain_->Enclosed({point.x, point.z})) << what << " at " << Named(point);
+  }
+
+  // Every place in the fishing ground, and its edges, where fish are sent.
+  std::vector<Vec3> FishGround() {
+    const Vec3 low{At("MobAgentTarget/Center/Limit_x0").x, 0,
+                   At("MobAgentTarget/Center/Limit_z0").z};
+    const Vec3 high{At("MobAgentTarget/Center/Limit_x1").x, 0,
+                    At("MobAgentTarget/Center/Limit_z1").z};
+    std::vector<Vec3> points;
+    for (float x = low.x; x < high.x + kFishGridStep; x += kFishGridStep) {
+      for (float z = low.z; z < high.z + kFishGridStep; z += kFishGridStep) {
+        points.push_back({std::min(x, high.x), 0, std::min(z, high.z)});
+      }
+    }
+    return points;
+  }
+
+  std::vector<UnlockableFacility*> Facilities() {
+    GameCode& play = Play();
+    std::vector<UnlockableFacility*> all{play.objectEntrance.Get(), play.objectSite.Get(),
+                                         play.objectCounter.Get(), play.objectDriveThru.Get(),
+                                         play.objectPackage.Get()};
+    for (const auto& table : play.objectTable) {
+      if (table) all.push_back(table.Get());
+    }
+    for (const auto& product : play.objectProduct) all.push_back(product.Get());
+    for (const auto& office : play.objectOffice) all.push_back(office.Get());
+    return all;
+  }
+
+  void CheckCustomersAndClients();
+  void CheckCars();
+  void CheckWorkersAndFish();
+  void CheckStaff();
+  void CheckShopkeeper();
+  void CheckTriggersOf(Object& facility, const Vec3& from);
+  std::vector<std::string> DropMarkersInUse();
+  bool TableOpen(int index) {
+    const Ref<TableCode>& table = Play().objectTable[index];
+    return table && table->IsOpen();
+  }
+
+  int stage_ = 0;
+  toml::table file_;
+  std::optional<Terrain> terrain_;
+};
+
+void StageMapTest::CheckCustomersAndClients() {
+  if (!Play().objectCounter->IsOpen()) return;
+  const Vec3 street = At("CustomerAgentTarget/Target_Start");
+  for (const char* marker : {"Target_Entrance", "Target_Home"}) {
+    ExpectReachable(street, At(std::string("CustomerAgentTarget/") + marker), marker);
+  }
+  for (int i = 0; i < BuyerAgent::kQueuePlaces; ++i) {
+    const std::string place = fmt::format("CustomerAgentTarget/Target_Counter{}", i);
+    ExpectReachable(street, At("prefabCounter/" + place), place);
+    ExpectInside(At("prefabCounter/" + place), place);
+  }
+  for (const auto& table : Play().objectTable) {
+    if (!table || !table->IsOpen()) continue;
+    for (int chair = 0; chair < DataCode::TABLE_CHAIR_MAX; ++chair) {
+      const std::string path = fmt::format("CustomerAgentTarget/Target_Table_Chair{}", chair);
+      const Vec3 seat = table->Owner().Child(path).Position();
+      ExpectReachable(street, seat, table->Owner().Name() + "/" + path);
+      ExpectInside(seat, table->Owner().Name() + "/" + path);
+    }
+  }
+  if (!TableOpen(kTableForDeliveries)) return;
+  const Vec3 client = At("DeliveryAgentTarget/Target_Start");
+  for (const char* marker : {"Target_Entrance", "Target_Spot", "Target_Home"}) {
+    ExpectReachable(client, At(std::string("DeliveryAgentTarget/") + marker), marker);
+  }
+}
+
+void StageMapTest::CheckCars() {
+  if (!Play().objectDriveThru->IsOpen()) return;
+  const Vec3 start = At("CarAgentTarget/Target_Start");
+  for (int i = 0; i < BuyerAgent::kQueuePlaces; ++i) {
+    const std::string place = fmt::format("CarAgentTarget/Target_DriveThru{}", i);
+    ExpectReachable(start, At(place), place);
+  }
+  ExpectReachable(start, At("CarAgentTarget/Target_Home"), "CarAgentTarget/Target_Home");
+}
+
+void StageMapTest::CheckWorkersAndFish() {
+  if (!Play().objectSite->IsOpen()) return;
+  const Vec3 start = At("WorkerAgentTarget/Target_Start");
+  ExpectInside(start, "the workers' start");
+  for (const auto& product : Play().objectProduct) {
+    if (!product->IsOpen()) continue;
+    const Vec3 put = product->Owner().Child("WorkerAgentTarget/Target_Put").Position();
+    ExpectReachable(start, put, product->Owner().Name() + " for workers");
+    ExpectInside(put, product->Owner().Name() + " for workers");
+  }
+  ExpectFishGroundReachable(start, "workers");
+}
+
+void StageMapTest::CheckStaff() {
+  GameCode& play = Play();
+  if (!play.objectOffice[0]->IsOpen() && !play.objectOffice[1]->IsOpen()) return;
+  const Vec3 start = At("StaffAgentTarget/Target_Start");
+  ExpectInside(start, "the staff's start");
+  const auto visit = [&](Component& facility, bool open) {
+    Object* targets = facility.Owner().FindChild("StaffAgentTarget");
+    ASSERT_TRUE(targets) << facility.Owner().Name();
+    for (const auto& target : targets->Children()) {
+      if (!open) continue;
+      ExpectReachable(start, target->Position(), target->Path());
+      ExpectInside(target->Position(), target->Path());
+    }
+  };
+  for (UnlockableFacility* facility : Facilities()) {
+    if (facility->Owner().FindChild("StaffAgentTarget")) visit(*facility, facility->IsOpen());
+  }
+  visit(*play.objectDustBox, true);
+}
+
+// Each trigger of a facility is somewhere the shopkeeper, or his cart, has to come.
+void StageMapTest::CheckTriggersOf(Object& facility, const Vec3& from) {
+  facility.ForEachInTree([&](Object& object) {
+    const auto* collider = object.Find<BoxCollider>();
+    if (!collider || !collider->IsTrigger() || !object.ActiveInTree()) return;
+    ExpectReachableWithin(from, object.Position(), Footprint(*collider), object.Path());
+  });
+}
+
+void StageMapTest::CheckShopkeeper() {
+  TakeTheShopkeepersView();
+  GameCode& play = Play();
+  const Vec3 start = At("MyselfStartPosition");
+  for (UnlockableFacility* facility : Facilities()) {
+    if (facility->IsOpen()) {
+      CheckTriggersOf(facility->Owner(), start);
+    } else if (facility->status == kUnlock) {
+      CheckTriggersOf(*facility->objectDeplay.object, start);
+      if (facility->moneyPile && facility->moneyPile->OutputMoney() > 0) {
+        CheckTriggersOf(facility->Owner().Child("MoneyArea"), start);
+      }
+    }
+  }
+  if (!play.objectEntrance->IsOpen()) return;
+  CheckTriggersOf(play.objectDustBox->Owner(), start);
+  for (const std::string& marker : DropMarkersInUse()) {
+    ExpectReachableNear(start, At(marker), kDropReach, marker);
+    ExpectInside(At(marker), marker);
+  }
+  if (TableOpen(kTableForDeliveries)) {
+    ExpectReachableNear(start, At("DeliveryAgentTarget/Target_Spot"), kClientReach,
+                        "the delivery client");
+  }
+  if (play.objectSite->IsOpen()) ExpectFishGroundReachable(start, "the shopkeeper");
+}
+
+// Which drops can come in this build: most once the first table is open, the extra hands once
+// there is someone to help, and the tokens that the stage has from the start.
+std::vector<std::string> StageMapTest::DropMarkersInUse() {
+  GameCode& play = Play();
+  std::vector<std::string> markers;
+  const auto use = [&](bool due, const std::string& marker) {
+    if (due) markers.push_back("DropPosition/Position_" + marker);
+  };
+  for (int i = 0; i < DropCode::POSITION_MAX; ++i) use(TableOpen(0), std::to_string(i));
+  use(play.objectSite->IsOpen(), "Worker");
+  use(play.objectOffice[0]->IsOpen() || play.objectOffice[1]->IsOpen(), "Staff");
+  use(TableOpen(kTableForRichMan), "RichMan");
+  for (int i = 0; i < MainCode::kMapTokens; ++i) {
+    use(game.Data().GetDataMap_MapOnToken(stage_, i) != 0, "Token" + std::to_string(i));
+  }
+  return markers;
+}
+
+// --- The tests
+
+class StageMaps : public StageMapTest, public testing::WithParamInterface<int> {};
+
+// The paths, under the map, that the play loop, the agents and the drops look up.
+std::vector<std::string> MapLookups() {
+  std::vector<std::string> paths{"MyselfStartPosition",
+                                 "MyselfZeroPosition",
+                                 "DropPosition/Position_Worker",
+                                 "DropPosition/Position_Staff",
+                                 "DropPosition/Position_RichMan",
+                                 "CustomerAgentTarget/Target_Start",
+                                 "CustomerAgentTarget/Target_Entrance",
+                                 "CustomerAgentTarget/Target_Home",
+                                 "DeliveryAgentTarget/Target_Start",
+                                 "DeliveryAgentTarget/Target_Entrance",
+                                 "DeliveryAgentTarget/Target_Spot",
+                                 "DeliveryAgentTarget/Target_Home",
+                                 "CarAgentTarget/Target_Start",
+                                 "CarAgentTarget/Target_Home",
+                                 "MobAgentTarget/Center/Target_Start",
+                                 "MobAgentTarget/Center/Limit_x0",
+                                 "MobAgentTarget/Center/Limit_x1",
+                                 "MobAgentTarget/Center/Limit_z0",
+                                 "MobAgentTarget/Center/Limit_z1",
+                                 "WorkerAgentTarget/Target_Start",
+                                 "StaffAgentTarget/Target_Start",
+                                 "Stage/KeepOutGroup0",
+                                 "Stage/KeepOutGroup1",
+                                 "prefabEntrance/Test Camera",
+                                 "prefabCounter/StaffAgentTarget/Target_Put",
+                                 "prefabDustBox/StaffAgentTarget/Target_Put",
+                                 "prefabPackage/StaffAgentTarget/Target_Put",
+                                 "prefabPackage/StaffAgentTarget/Target_Get",
+                                 "prefabDriveThru/StaffAgentTarget/Target_Put"};
+  const auto numbered = [&](const std::string& path, int count) {
+    for (int i = 0; i < count; ++i) paths.push_back(path + std::to_string(i));
+  };
+  numbered("DropPosition/Position_", DropCode::POSITION_MAX);
+  numbered("DropPosition/Position_Token", MainCode::kMapTokens);
+  numbered("CarAgentTarget/Target_DriveThru", BuyerAgent::kQueuePlaces);
+  numbered("prefabCounter/CustomerAgentTarget/Target_Counter", BuyerAgent::kQueuePlaces);
+  numbered("MobAgentTarget/Center/Target_Random", DataCode::MOB_AGENT_MAX);
+  for (int i = 0; i < DataCode::MAP_ON_PRODUCT_MAX; ++i) {
+    paths.push_back(fmt::format("prefabProduct{}/WorkerAgentTarget/Target_Put", i));
+    paths.push_back(fmt::format("prefabProduct{}/StaffAgentTarget/Target_Get", i));
+  }
+  return paths;
+}
+
+TEST_P(StageMaps, HasEveryObjectAndMarkerThatThePlayLooksUp) {
+  Enter(GetParam(), kNewShop);
+  for (const std::string& path : MapLookups()) EXPECT_TRUE(Map().FindChild(path)) << path;
+
+  GameCode& play = Play();
+  EXPECT_TRUE(play.objectEntrance && play.objectSite && play.objectCounter && play.objectDustBox &&
+              play.objectDriveThru && play.objectPackage);
+  for (int i = 0; i < DataCode::MAP_ON_PRODUCT_MAX; ++i) {
+    EXPECT_TRUE(play.objectProduct[i]) << "product machine " << i;
+    EXPECT_TRUE(play.objectOffice[i]) << "office " << i;
+  }
+  // A table for each of the stage's rows in the balance, and no more.
+  const DataCode& data = game.Data();
+  std::set<int> rows;
+  for (int row = 0; row < DataCode::TABLE_MAX; ++row) {
+    if (data.GetDataTable_MapIndex(row) == GetParam())
+      rows.insert(data.GetDataTable_TableIndex(row));
+  }
+  std::set<int> tables;
+  for (int i = 0; i < DataCode::MAP_ON_TABLE_MAX; ++i) {
+    if (!play.objectTable[i]) continue;
+    tables.insert(i);
+    for (int chair = 0; chair < DataCode::TABLE_CHAIR_MAX; ++chair) {
+      EXPECT_TRUE(play.objectTable[i]->Owner().FindChild(
+          fmt::format("CustomerAgentTarget/Target_Table_Chair{}", chair)));
+    }
+    EXPECT_TRUE(play.objectTable[i]->Owner().FindChild("StaffAgentTarget/Target_Get"));
+  }
+  EXPECT_EQ(tables, rows);
+  EXPECT_GE(tables.size(), 5u);
+  EXPECT_LE(tables.size(), 12u);
+}
+
+// Each pad is used while its facility is for sale, when the rest may well be built around it.
+TEST_P(StageMaps, TheShopkeeperReachesEachUnlockPadWithAllElseBuilt) {
+  Enter(GetParam(), kAllOpen);
+  TakeTheShopkeepersView();
+  const Vec3 start = At("MyselfStartPosition");
+  for (UnlockableFacility* facility : Facilities()) {
+    facility->ChangeStatus(kUnlock);
+    Surface().Rebuild();
+    CheckTriggersOf(*facility->objectDeplay.object, start);
+    facility->ChangeStatus(kOpen);
+  }
+}
+
+// The shopkeeper is put there as the building appears around him.
+TEST_P(StageMaps, NoWarpPointLiesInsideACollider) {
+  Enter(GetParam(), kAllOpen);
+  MyselfCode& myself = *Play().myselfCode;
+  for (UnlockableFacility* facility : Facilities()) {
+    const Vec3 warp = facility->objectWarpOffset->Position();
+    myself.Warp(warp);
+    myself.characterController->Move(Vec3(0));
+    EXPECT_LT(Distance(Flat(myself.Owner().Position()), Flat(warp)), kWarpSlack)
+        << facility->Owner().Name() << " at " << Named(warp) << " puts him at "
+        << Named(myself.Owner().Position());
+  }
+}
+
+std::string StageName(const testing::TestParamInfo<int>& info) {
+  return fmt::format("Stage{}", info.param + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStages, StageMaps, testing::Range(0, DataCode::USE_MAP_MAX), StageName);
+
+class StageBuilds : public StageMapTest,
+                    public testing::WithParamInterface<std::tuple<int, const Build*>> {};
+
+TEST_P(StageBuilds, EveryoneReachesThePlacesThatTheyUse) {
+  const auto [stage, build] = GetParam();
+  Enter(stage, *build);
+  CheckCustomersAndClients();
+  CheckCars();
+  CheckWorkersAndFish();
+  CheckStaff();
+  CheckShopkeeper();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStages, StageBuilds,
+                         testing::Combine(testing::Range(0, DataCode::USE_MAP_MAX),
+                                          testing::ValuesIn(kBuilds)),
+                         [](const testing::TestParamInfo<std::tuple<int, const Build*>>& info) {
+                           return fmt::format("Stage{}_{}", std::get<0>(info.param) + 1,
+                                              std::get<1>(info.param)->name);
+                         });
+
+}  // namespace
+}  // namespace tide
