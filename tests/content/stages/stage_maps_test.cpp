@@ -24,7 +24,6 @@
 namespace tide {
 namespace {
 
-constexpr int kClose = UnlockableFacility::STATUS_CLOSE;
 constexpr int kUnlock = UnlockableFacility::STATUS_UNLOCK;
 constexpr int kOpen = UnlockableFacility::STATUS_OPEN;
 // Both fit the drop's and the client's trigger boxes, with the shopkeeper's body to spare.
@@ -345,6 +344,15 @@ std::vector<std::string> StageMapTest::DropMarkersInUse() {
 
 class StageMaps : public StageMapTest, public testing::WithParamInterface<int> {};
 
+// The indices of the stage's tables in the balance.
+std::set<int> TableRows(const DataCode& data, int stage) {
+  std::set<int> rows;
+  for (int row = 0; row < DataCode::TABLE_MAX; ++row) {
+    if (data.GetDataTable_MapIndex(row) == stage) rows.insert(data.GetDataTable_TableIndex(row));
+  }
+  return rows;
+}
+
 // The paths, under the map, that the play loop, the agents and the drops look up.
 std::vector<std::string> MapLookups() {
   std::vector<std::string> paths{"MyselfStartPosition",
@@ -402,12 +410,10 @@ TEST_P(StageMaps, HasEveryObjectAndMarkerThatThePlayLooksUp) {
     EXPECT_TRUE(play.objectProduct[i]) << "product machine " << i;
     EXPECT_TRUE(play.objectOffice[i]) << "office " << i;
   }
-  // A table for each of the stage's rows in the balance, and no more.
-  const DataCode& data = game.Data();
-  std::set<int> rows;
-  for (int row = 0; row < DataCode::TABLE_MAX; ++row) {
-    if (data.GetDataTable_MapIndex(row) == GetParam())
-      rows.insert(data.GetDataTable_TableIndex(row));
+  // A table for each of the stage's rows in the balance, and no more; later stages have more.
+  const std::set<int> rows = TableRows(game.Data(), GetParam());
+  if (GetParam() > 0) {
+    EXPECT_GE(rows.size(), TableRows(game.Data(), GetParam() - 1).size());
   }
   std::set<int> tables;
   for (int i = 0; i < DataCode::MAP_ON_TABLE_MAX; ++i) {
