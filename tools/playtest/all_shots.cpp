@@ -48,15 +48,14 @@ int TakeFarShots(GameDriver& driver, const std::string& folder, int stage) {
                      .With(fmt::format("data_position_x[{}]", stage), view.x)
                      .With(fmt::format("data_position_z[{}]", stage), view.z));
     DismissHints(driver);
-    driver.Screenshot(
-        fmt::format("{}/stage{}_far{}_{}.png", folder, stage, shots++, driver.device.language));
+    driver.Screenshot(fmt::format("{}/stage{}_far{}.png", folder, stage, shots++));
     driver.Quit();
   }
   return shots;
 }
 
-// Each stage new and in full swing.
-int ShootStages(GameDriver& driver, const std::string& folder) {
+// Each stage new and in full swing; and, since they show no more words, its far views once.
+int ShootStages(GameDriver& driver, const std::string& folder, bool far_views) {
   int shots = 0;
   for (int stage = 0; stage < DataCode::USE_MAP_MAX; ++stage) {
     for (const bool busy : {false, true}) {
@@ -71,7 +70,7 @@ int ShootStages(GameDriver& driver, const std::string& folder) {
       driver.Quit();
       ++shots;
     }
-    shots += TakeFarShots(driver, folder, stage);
+    if (far_views) shots += TakeFarShots(driver, folder, stage);
   }
   return shots;
 }
@@ -86,7 +85,7 @@ Report RunShots(GameDriver& driver, const std::string& folder,
     driver.device.language = language;
     shots += TakeSceneShots(driver, folder);
     shots += TakeWindowShots(driver, folder);
-    shots += ShootStages(driver, folder);
+    shots += ShootStages(driver, folder, language == languages.front());
   }
   return {{"ok", driver.Errors() == 0}, {"shots", shots}};
 }
