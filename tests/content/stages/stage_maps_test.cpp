@@ -274,8 +274,8 @@ void StageMapTest::CheckStaff() {
   const auto visit = [&](Component& facility, bool open) {
     Object* targets = facility.Owner().FindChild("StaffAgentTarget");
     ASSERT_TRUE(targets) << facility.Owner().Name();
+    if (!open) return;
     for (const auto& target : targets->Children()) {
-      if (!open) continue;
       ExpectReachable(start, target->Position(), target->Path());
       ExpectInside(target->Position(), target->Path());
     }
