@@ -4,14 +4,18 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
 #include <tuple>
 
+#include "content/stages/orbit.h"
 #include "content/stages/terrain.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/play/game_code.h"
 #include "game/shop_floor/agents/buyer_agent.h"
 #include "game/shop_floor/agents/mob_agent_code.h"
@@ -454,6 +458,85 @@ TEST_P(StageMaps, NoWarpPointLiesInsideACollider) {
     EXPECT_LT(Distance(Flat(myself.Owner().Position()), Flat(warp)), kWarpSlack)
         << facility->Owner().Name() << " at " << Named(warp) << " puts him at "
         << Named(myself.Owner().Position());
+  }
+}
+
+// The camera looks down along (0, -25, 30), so what stands y high hides the ground 1.2 y behind it.
+constexpr float kHiddenPerHeight = 30.0f / 25;
+// What lies lower is on the ground, and hides nothing.
+constexpr float kStandingHeight = 0.3f;
+constexpr int kPadSamples = 6;
+constexpr float kMostHidden = 0.1f;
+
+// The triangles of a prop, as the camera sees them on the ground.
+std::vector<std::array<Vec2, 3>> Silhouette(const Object& prop, const Mesh& mesh) {
+  const std::vector<Vec3> corners = mesh.Positions();
+  const std::vector<std::uint32_t> indices = mesh.Indices();
+  std::vector<std::array<Vec2, 3>> triangles;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    std::array<Vec2, 3> shadow;
+    float top = 0;
+    for (int k = 0; k < 3; ++k) {
+      const Vec3 at = prop.ToWorld(corners[indices[i + k]]);
+      shadow[k] = {at.x, at.z + kHiddenPerHeight * at.y};
+      top = std::max(top, at.y);
+    }
+    if (top > kStandingHeight) triangles.push_back(shadow);
+  }
+  return triangles;
+}
+
+// Whether `p` lies left of the line from `a` to `b`, by how much.
+float LeftOf(const Vec2& a, const Vec2& b, const Vec2& p) {
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
+
+bool Covers(const std::array<Vec2, 3>& t, const Vec2& p) {
+  if (std::abs(LeftOf(t[0], t[1], t[2])) < 1e-6f) return false;
+  const float d0 = LeftOf(t[0], t[1], p), d1 = LeftOf(t[1], t[2], p), d2 = LeftOf(t[2], t[0], p);
+  return (d0 >= 0 && d1 >= 0 && d2 >= 0) || (d0 <= 0 && d1 <= 0 && d2 <= 0);
+}
+
+// How much of `room` the triangles cover, on a grid of samples.
+float HiddenShare(const std::vector<std::array<Vec2, 3>>& triangles, const Rect& room) {
+  int hidden = 0;
+  for (int i = 0; i < kPadSamples; ++i) {
+    for (int j = 0; j < kPadSamples; ++j) {
+      const Vec2 p = room.min + room.Size() * (Vec2(i, j) + 0.5f) / float(kPadSamples);
+      hidden += std::ranges::any_of(triangles, [&](const auto& t) { return Covers(t, p); });
+    }
+  }
+  return static_cast<float>(hidden) / (kPadSamples * kPadSamples);
+}
+
+// Pads and floor markings must read from the camera: no prop stands in front of one.
+TEST_P(StageMaps, NoPropHidesAPlaceToStand) {
+  Enter(GetParam(), kNewShop);
+  std::vector<std::pair<std::string, Rect>> places;
+  Map().ForEachInTree([&](Object& object) {
+    const std::string& name = object.Name();
+    const auto* trigger = object.Find<BoxCollider>();
+    if (!trigger || !trigger->IsTrigger()) return;
+    if (name.starts_with("prefabDeploy") || name == "prefabLevelUp" ||
+        name.ends_with("AreaTrigger")) {
+      places.emplace_back(object.Path(), Footprint(*trigger));
+    }
+  });
+  for (const auto& prop : Map().Child("Stage/Props").Children()) {
+    const auto* renderer = prop->Find<MeshRenderer>();
+    if (!renderer || prop->Find<Orbit>() || prop->Find<NavAgent>()) continue;
+    const auto triangles = Silhouette(*prop, *renderer->mesh);
+    Rect reach{Vec2(1e9f), Vec2(-1e9f)};
+    for (const auto& triangle : triangles) {
+      for (const Vec2& corner : triangle)
+        reach = {glm::min(reach.min, corner), glm::max(reach.max, corner)};
+    }
+    for (const auto& [place, room] : places) {
+      if (reach.Intersection(room).Empty()) continue;
+      const float share = HiddenShare(triangles, room);
+      EXPECT_LE(share, kMostHidden) << prop->Name() << " at " << Named(prop->Position())
+                                    << " hides " << share << " of " << place;
+    }
   }
 }
 
