@@ -220,8 +220,13 @@ void BuildProduct(Object& root, const Theme& theme) {
 
   product.objectBushOffset = &root.AddChild("BushOffset", hopper - kUp * 0.4f);
   product.effectWaterExplosionRound = &AddWaterSplash(root.AddChild("Splash", hopper));
-  product.objectStockColumns = {&root.AddChild("StockOffset0", tray + Vec3(-0.6f, 0.8f, 0)),
-                                &root.AddChild("StockOffset1", tray + Vec3(0.6f, 0.8f, 0))};
+  // Each column has a second one behind it, so that a full tray stays low.
+  constexpr float kTrayRow = 0.36f;
+  product.objectStockColumns = {&root.AddChild("StockOffset0", tray + Vec3(-0.6f, 0.8f, -kTrayRow)),
+                                &root.AddChild("StockOffset1", tray + Vec3(0.6f, 0.8f, -kTrayRow))};
+  for (Object* column : product.objectStockColumns) {
+    column->AddChild(std::string(kPileColumn), {0, 0, 2 * kTrayRow});
+  }
   AddStandingPlace<ProductBushTriggerCode>(product, "BushArea", input, "fish", Palette::kBlue);
   AddStandingPlace<ProductStockTriggerCode>(product, "StockArea", output, "goods_out",
                                             Palette::kSun);

@@ -56,13 +56,18 @@ void ItemHolder::Release(Item item) {
 
 void ItemHolder::BuildPile(Item item, int size, Object* parent) {
   const Template& look = ((*gameCode).*TraitsOf(item).templates).at(HaveType());
-  Object& base = PileBase(item);
-  // A wide pile stands on further columns, the children "Column" of its base.
-  std::vector<Object*> columns{&base};
-  for (const auto& child : base.Children()) {
-    if (child->Name() == kPileColumn) columns.push_back(child.get());
+  Pile(item).Build(look, size, WithColumns(std::array{&PileBase(item)}), StackPitch(item), parent);
+}
+
+std::vector<Object*> ItemHolder::WithColumns(std::span<Object* const> bases) {
+  std::vector<Object*> columns;
+  for (Object* base : bases) {
+    columns.push_back(base);
+    for (const auto& child : base->Children()) {
+      if (child->Name() == kPileColumn) columns.push_back(child.get());
+    }
   }
-  Pile(item).Build(look, size, columns, StackPitch(item), parent);
+  return columns;
 }
 
 std::string_view ItemHolder::Gait(bool running) const {

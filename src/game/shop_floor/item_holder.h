@@ -39,6 +39,8 @@ class ItemHolder : public PlayActor {
  protected:
   // The pool of `item`, on the pile's base and on the base's children named kPileColumn.
   void BuildPile(Item item, int size, Object* parent);
+  // Each base followed by its children named kPileColumn: a wide pile stands on them all.
+  static std::vector<Object*> WithColumns(std::span<Object* const> bases);
   // "STATE_RUN" or "STATE_IDLE", with "_HAVE" while something is carried.
   std::string_view Gait(bool running) const;
 

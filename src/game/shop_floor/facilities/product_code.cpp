@@ -15,7 +15,7 @@ ProductCode::ProductCode() : LevelledFacility(GameCode::BUILD_PRODUCT, "anim_pro
 
 void ProductCode::OnFirstFrame() {
   BuildPile(Item::kBush, 0, &Owner());
-  stock.Build(gameCode->prefabStock.at(HaveType()), STOCK_MAX, objectStockColumns,
+  stock.Build(gameCode->prefabStock.at(HaveType()), STOCK_MAX, WithColumns(objectStockColumns),
               StackPitch(Item::kStock), &Owner());
 }
 
