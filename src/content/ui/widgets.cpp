@@ -107,7 +107,7 @@ Object& AddCurrencyBar(Object& parent, std::string name, const Placement& placem
                        std::string_view icon) {
   const float height = placement.size.y;
   Object& bar = AddRect(parent, std::move(name), placement);
-  Object& base = AddImage(bar, "base", Inset(), Plate(Palette::kInk.WithAlpha(0.72f))).Owner();
+  Object& base = AddImage(bar, "base", Inset(), Plate(Palette::kInk.WithAlpha(0.86f))).Owner();
   AddIcon(base, "icon", icon, {height * 0.3f, 0}, height * 1.3f, Anchor::kLeft);
   AddText(base, "tmp", Inset(height, 2, height * 0.3f, 0), "0",
           Outlined(height * 0.64f, kWhite, Align::kEnd));
