@@ -48,7 +48,7 @@ std::string Text(const toml::table& settings, std::string_view name) {
 }
 
 std::string Authority(const toml::table& settings, std::string_view name, const std::string& file) {
-  const std::string host = Text(settings, name);
+  std::string host = Text(settings, name);
   if (host.find_first_of("/?#@ ") != host.npos)
     Refuse(file, fmt::format("{} must be host:port", name));
   return host;
@@ -70,7 +70,7 @@ std::string TrustedPem(const toml::table& settings, const std::string& file) {
   const std::string name = Text(settings, "hosts.ca_file");
   if (name.empty()) return "";
   const std::filesystem::path beside = std::filesystem::path(file).parent_path() / name;
-  const std::string pem = ReadFile(std::filesystem::exists(beside) ? beside.string() : name);
+  std::string pem = ReadFile(std::filesystem::exists(beside) ? beside.string() : name);
   if (pem.find("-----BEGIN CERTIFICATE-----") == pem.npos) Refuse(name, "holds no PEM certificate");
   return pem;
 }

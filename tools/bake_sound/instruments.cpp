@@ -18,7 +18,7 @@ struct Partial {
 
 // The note rings freely while it is held, and is then damped over `damping` seconds.
 Voice Struck(double pitch, double seconds, double damping, std::vector<Partial> partials) {
-  return {seconds + 4 * damping, [=](double time) {
+  return {seconds + 4 * damping, [=, partials = std::move(partials)](double time) {
             double level = 0;
             for (const auto& [ratio, gain, decay] : partials) {
               level += gain * std::exp(-time / decay) * std::sin(kTurn * pitch * ratio * time);

@@ -137,18 +137,17 @@ bool Bot::FollowHint(int hint) {
   const GameCode& game = *game_;
   const MyselfCode& myself = *game.myselfCode;
   if (hint == kStartMoney) return CollectMoney(1);
+  const bool hands_free = !myself.Carrying();  // the other errands need empty hands
   if (hint == kTakeToPack && !myself.CarriesOtherThan(Item::kStock) &&
       GoodsReady(BestMachine(game, GoodsReady)) > 0) {
     FetchGoods();
   } else if (hint == kPack && myself.stock.count > 0) {
     Unload(true);
-  } else if (myself.Carrying()) {
-    return false;
-  } else if (hint == kFeed) {
+  } else if (hands_free && hint == kFeed) {
     Catch();
-  } else if (hint == kSell && game.objectCounter->stock.count > 0) {
+  } else if (hands_free && hint == kSell && game.objectCounter->stock.count > 0) {
     Sell(*game.objectCounter, Item::kStock);
-  } else if (hint == kServeCar && game.objectDriveThru->lot.count > 0) {
+  } else if (hands_free && hint == kServeCar && game.objectDriveThru->lot.count > 0) {
     Sell(*game.objectDriveThru, Item::kLot);
   } else {
     return false;

@@ -15,7 +15,7 @@ PreparedSave BusyShop(int stage) {
   constexpr int kOpen = 3000;
   PreparedSave save = EmptyShop(stage).With("data_first_tap_complete", 1);
   const auto set = [&](std::string_view name, PreparedSave::Value value) {
-    save = save.With(fmt::format("data_{}[{}]", name, stage), value);
+    save = save.With(fmt::format("data_{}[{}]", name, stage), std::move(value));
   };
   const auto set_each = [&](std::string_view name, int count, int value) {
     for (int i = 0; i < count; ++i) {

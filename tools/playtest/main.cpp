@@ -15,7 +15,8 @@ std::vector<std::string> ShotLanguages(const std::string& asked) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// What fails outside a command, such as writing the line, still ends with a message and a status.
+int main(int argc, char** argv) try {
   using namespace tide;
   Options options;
   std::uint64_t seed = 1;
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
   } catch (const std::exception& failure) {
     report = {{"ok", false}, {"failure", failure.what()}};
   }
-  std::cout << report.dump() << std::endl;
+  // A failure's text may hold any bytes, and the line must still be JSON.
+  std::cout << report.dump(-1, ' ', false, Report::error_handler_t::replace) << std::endl;
   return report["ok"] == true ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& failure) {
+  std::cerr << "playtest: " << failure.what() << '\n';
+  return EXIT_FAILURE;
 }

@@ -26,7 +26,8 @@ void Shell(MeshBuilder& b, float radius, float from_degrees, float lean, Color c
 }
 
 Modeller Hat(std::vector<LathePoint> outline, Color color) {
-  return [=](MeshBuilder& b) { b.Lathe(outline, color, kOnHead); };
+  return
+      [outline = std::move(outline), color](MeshBuilder& b) { b.Lathe(outline, color, kOnHead); };
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ void BuildWalker(Object& model, const Limbs& limbs) {
 void BuildFigure(Object& model, Role role) {
   static const auto roles = [] {
     std::vector<Limbs> dressed;
+    dressed.reserve(kRoles);
     for (int i = 0; i < kRoles; ++i) dressed.push_back(Dress(RoleOutfit(static_cast<Role>(i))));
     return dressed;
   }();

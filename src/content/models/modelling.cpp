@@ -13,6 +13,7 @@ MeshPtr Model(const Modeller& modeller) {
 
 std::vector<MeshPtr> ModelEach(int count, const std::function<void(MeshBuilder&, int)>& modeller) {
   std::vector<MeshPtr> meshes;
+  meshes.reserve(count);
   for (int i = 0; i < count; ++i) meshes.push_back(Model([&](MeshBuilder& b) { modeller(b, i); }));
   return meshes;
 }

@@ -38,12 +38,13 @@ void Door(MeshBuilder& b, Color color, const Vec3& at) {
 // Stripes that slope down to the front from `at`.
 void Awning(MeshBuilder& b, const Vec2& size, Color color, const Vec3& at) {
   constexpr int kStripes = 7;
+  constexpr int kMiddle = kStripes / 2;
   const float width = size.x / kStripes;
   b.Push({.at = at, .turn = {-16, 0, 0}});
   ShadowOfBox(b, {size.x, 0.1f, size.y}, {0, 0, -size.y / 2});
   for (int i = 0; i < kStripes; ++i) {
     Slab(b, {width, 0.3f, size.y}, i % 2 ? P::kTiles : color,
-         {width * (i - kStripes / 2), -0.2f, -size.y / 2});
+         {width * (i - kMiddle), -0.2f, -size.y / 2});
   }
   b.Pop();
 }

@@ -44,6 +44,7 @@ Outline Cut(const Outline& outline, int axis, float limit, float side) {
 
 std::vector<Vec2> OnPlan(const std::vector<Vec3>& points) {
   std::vector<Vec2> plan;
+  plan.reserve(points.size());
   for (const Vec3& point : points) plan.push_back(OnPlan(point));
   return plan;
 }

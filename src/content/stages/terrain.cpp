@@ -1,6 +1,6 @@
 #include "content/stages/terrain.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace tide {
 namespace {
@@ -54,8 +54,9 @@ void Terrain::FindSight(const StageTable& file) {
 }
 
 const Ground& Terrain::GroundAt(const Vec2& point) const {
-  for (const Ground& ground : grounds_ | std::views::drop(1) | std::views::reverse) {
-    if (ground.bounds.Contains(point) && Contains(ground.outline, point)) return ground;
+  // The first ground lies under all the others.
+  for (auto ground = grounds_.rbegin(); ground + 1 < grounds_.rend(); ++ground) {
+    if (ground->bounds.Contains(point) && Contains(ground->outline, point)) return *ground;
   }
   return grounds_.front();
 }

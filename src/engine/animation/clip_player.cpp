@@ -11,7 +11,7 @@ ClipPlayer& ClipPlayer::Add(std::string name, Clip clip) {
   return *this;
 }
 
-ClipPlayer& ClipPlayer::AddAutoplay(std::string name, Clip clip) {
+ClipPlayer& ClipPlayer::AddAutoplay(const std::string& name, Clip clip) {
   Add(name, std::move(clip));
   autoplay_ = IndexOf(name);
   if (Running()) Restart(autoplay_);

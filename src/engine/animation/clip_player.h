@@ -15,7 +15,7 @@ class ClipPlayer : public Animated {
  public:
   ClipPlayer& Add(std::string name, Clip clip);
   // Adds a clip that starts by itself whenever the object is shown.
-  ClipPlayer& AddAutoplay(std::string name, Clip clip);
+  ClipPlayer& AddAutoplay(const std::string& name, Clip clip);
 
   // Starts from the beginning in place of whatever plays, and takes the first pose at once.
   void Play(std::string_view name);

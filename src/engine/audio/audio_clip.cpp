@@ -16,7 +16,8 @@ AudioClip::AudioClip(std::string path) : path_(std::move(path)) {
   }
   SDL_FreeWAV(samples);
   const int bytes_per_frame = format.channels * SDL_AUDIO_BITSIZE(format.format) / 8;
-  length_ = static_cast<float>(bytes / bytes_per_frame) / static_cast<float>(format.freq);
+  const Uint32 frames = bytes / bytes_per_frame;
+  length_ = static_cast<float>(frames) / static_cast<float>(format.freq);
 }
 
 }  // namespace tide

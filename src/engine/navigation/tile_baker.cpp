@@ -12,8 +12,13 @@ namespace tide {
 namespace {
 
 constexpr float kCellSize = 0.2f;
-constexpr int kTileCells = static_cast<int>(Tile::kSize / kCellSize + 0.5f);
-constexpr int kRadiusCells = static_cast<int>(NavSurface::kAgentRadius / kCellSize + 0.5f);
+// The nearest whole number of cells to a positive length; std::lround is not constexpr.
+constexpr int CellsIn(float length) {
+  return static_cast<int>(length / kCellSize + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
+
+constexpr int kTileCells = CellsIn(Tile::kSize);
+constexpr int kRadiusCells = CellsIn(NavSurface::kAgentRadius);
 // A tile is baked with a rim, so that what stands just outside it still keeps agents away.
 constexpr int kRimCells = kRadiusCells + 2;
 constexpr float kRim = kRimCells * kCellSize;

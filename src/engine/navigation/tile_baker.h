@@ -26,6 +26,7 @@ struct Tile {
   int x;
   int z;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted comparison
   auto operator<=>(const Tile&) const = default;
 };
 

@@ -17,6 +17,7 @@ Body::ShapeMaker MeshMaker(const std::vector<Vec3>& positions,
                            const std::vector<std::uint32_t>& indices) {
   if (indices.size() < 3) throw std::logic_error("a mesh collider needs a triangle");
   std::vector<Vec3> corners;
+  corners.reserve(indices.size());
   for (const std::uint32_t index : indices) corners.push_back(positions.at(index));
   return [corners = std::move(corners)](const Vec3& scale) {
     auto mesh = std::make_shared<MeshShape>();

@@ -289,7 +289,8 @@ MeshBuilder& MeshBuilder::AddRound(const std::function<MeshChunk(int)>& shape, f
   return AddSolid(shape(sides), shape(shadow_sides), place);
 }
 
-MeshBuilder& MeshBuilder::AddSolid(MeshChunk shape, MeshChunk shadow, const ShapePlace& place) {
+MeshBuilder& MeshBuilder::AddSolid(MeshChunk shape, const MeshChunk& shadow,
+                                   const ShapePlace& place) {
   const Group& group = groups_.back();
   const bool casts =
       group.shadow == Shadow::kOnly ||

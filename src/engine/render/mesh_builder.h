@@ -122,7 +122,7 @@ class MeshBuilder {
   int Sides(float radius, const ShapePlace& place) const;
   MeshBuilder& AddRound(const std::function<MeshChunk(int sides)>& shape, float radius,
                         const ShapePlace& place);
-  MeshBuilder& AddSolid(MeshChunk shape, MeshChunk shadow, const ShapePlace& place);
+  MeshBuilder& AddSolid(MeshChunk shape, const MeshChunk& shadow, const ShapePlace& place);
   MeshBuilder& AddShape(MeshChunk shape, const ShapePlace& place);
   void Merge(MeshChunk shape, const ShapePlace& place);
 

@@ -43,6 +43,7 @@ std::vector<FlatRenderer*> FlatsInView(const Camera& camera) {
   std::ranges::stable_sort(seen, {},
                            [](const Seen& s) { return std::pair(s.flat->order, -s.distance); });
   std::vector<FlatRenderer*> flats;
+  flats.reserve(seen.size());
   for (const Seen& s : seen) flats.push_back(s.flat);
   return flats;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -51,7 +52,7 @@ Bitmap RasterizeShape(const Shape& shape, const Vec2& size, float pixels_per_uni
     for (int x = 0; x < bitmap.width; ++x) {
       const Vec2 point = Vec2(x - 0.5f, size.y - y + 0.5f) / pixels_per_unit;
       const Vec4 color = ShadeShape(shape, point, box, 1 / pixels_per_unit);
-      for (int i = 0; i < 4; ++i) bitmap.At(x, y)[i] = Clamp01(color[i]) * 255 + 0.5f;
+      for (int i = 0; i < 4; ++i) bitmap.At(x, y)[i] = std::lround(Clamp01(color[i]) * 255);
     }
   }
   return bitmap;

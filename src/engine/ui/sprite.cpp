@@ -1,5 +1,6 @@
 #include "engine/ui/sprite.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace tide {
@@ -22,7 +23,10 @@ Sprite Sprite::Svg(std::string text) { return {SvgText{text}, text}; }
 
 Sprite Sprite::Rounded(const Shape& shape) { return {shape, BytesOf(shape)}; }
 
-Sprite Sprite::Of(Texture& texture) { return {Ref<Texture>(texture), BytesOf(&texture)}; }
+Sprite Sprite::Of(Texture& texture) {
+  const auto address = reinterpret_cast<std::uintptr_t>(&texture);
+  return {Ref<Texture>(texture), BytesOf(address)};
+}
 
 Sprite Sprite::WithBorders(const Vec4& borders) const {
   Sprite bordered = *this;

@@ -1,7 +1,6 @@
 #include "engine/ui/ui_input.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -16,9 +15,10 @@ struct Hit {
 
 Hit HitInTree(const Object& object, const UiFrame& frame, const Vec2& pixel) {
   if (frame.Invisible() || frame.lets_touches_by) return {};
-  for (const auto& child : object.Children() | std::views::reverse) {
-    if (!child->Active()) continue;
-    if (const Hit hit = HitInTree(*child, frame.OfChild(*child), pixel); hit.element) return hit;
+  const auto& children = object.Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!(*child)->Active()) continue;
+    if (const Hit hit = HitInTree(**child, frame.OfChild(**child), pixel); hit.element) return hit;
   }
   Hit hit{.ignored = frame.ignores_touches};
   if (!frame.Covers(pixel)) return hit;
@@ -34,8 +34,8 @@ Hit HitOnScreen(World& world, const Vec2& pixel) {
     if (auto* canvas = dynamic_cast<Canvas*>(&overlay)) canvases.push_back(canvas);
   });
   std::ranges::stable_sort(canvases, {}, &Canvas::order);
-  for (const Canvas* canvas : canvases | std::views::reverse) {
-    const Hit hit = HitInTree(canvas->Owner(), canvas->Frame(), pixel);
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    const Hit hit = HitInTree((*canvas)->Owner(), (*canvas)->Frame(), pixel);
     if (hit.element) return hit;
   }
   return {};

@@ -20,8 +20,8 @@ void AdMobAppOpenAdCode::LoadAd() {
   DestroyAd();
   LogInfo("Loading app open ad.");
   World& world = GetWorld();
-  const auto loaded = [&world, self = Ref(this)](std::shared_ptr<AppOpenAd> ad,
-                                                 std::optional<std::string> error) {
+  const auto loaded = [&world, self = Ref(this)](const std::shared_ptr<AppOpenAd>& ad,
+                                                 const std::optional<std::string>& error) {
     if (error) return LogWarning("App open ad failed to load an ad with error : {}", *error);
     if (!ad) {
       return LogWarning(

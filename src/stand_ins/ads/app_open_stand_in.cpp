@@ -50,7 +50,7 @@ void AppOpenStandIn::Load(const std::string& /*unit*/, const AdRequest& request,
 
 void AppOpenStandIn::CallBack(std::function<void()> call) {
   // Late in a frame, when what the callback posts can only be run by the next one.
-  Delay(0, [this, call] { thread_.Run(call); });
+  Delay(0, [this, call = std::move(call)] { thread_.Run(call); });
 }
 
 void AppOpenStandIn::Display(const AppOpenAd::Handlers& on) {

@@ -13,7 +13,7 @@ void WorkerThread::WaitUntilIdle() {
   changed_.wait(lock, [this] { return jobs_.empty(); });
 }
 
-void WorkerThread::Work(std::stop_token stop) {
+void WorkerThread::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (changed_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
     const std::function<void()>& job = jobs_.front();

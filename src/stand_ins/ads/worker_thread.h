@@ -15,12 +15,12 @@ class WorkerThread {
   void WaitUntilIdle();
 
  private:
-  void Work(std::stop_token stop);
+  void Work(const std::stop_token& stop);
 
   std::mutex mutex_;
   std::condition_variable_any changed_;
   std::deque<std::function<void()>> jobs_;  // the first stays here while it runs
-  std::jthread thread_{[this](std::stop_token stop) { Work(stop); }};
+  std::jthread thread_{[this](const std::stop_token& stop) { Work(stop); }};
 };
 
 }  // namespace tide

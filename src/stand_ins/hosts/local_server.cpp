@@ -16,7 +16,8 @@ constexpr time_t kIdleSeconds = 1;
 constexpr int kServerError = 500;
 
 httplib::Server::Handler Adapt(LocalServer::Handler handler, std::mutex& handling) {
-  return [handler, &handling](const httplib::Request& request, httplib::Response& response) {
+  return [handler = std::move(handler), &handling](const httplib::Request& request,
+                                                   httplib::Response& response) {
     const std::scoped_lock lock(handling);
     try {
       const LocalServer::Reply reply =

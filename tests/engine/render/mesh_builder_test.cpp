@@ -35,7 +35,7 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
   for (const auto& [mesh, volume] : solids) {
     SCOPED_TRACE(volume);
     MeshBuilder pair;
-    pair.Mirrored([&] { pair.Add(*mesh, {.at = {20, 0, 0}}); });
+    pair.Mirrored([&pair, &mesh = mesh] { pair.Add(*mesh, {.at = {20, 0, 0}}); });
     EXPECT_NEAR(Volume(*mesh), volume, volume * 0.01f);
     EXPECT_NEAR(Volume(*pair.Build()), 2 * volume, volume * 0.02f);
     EXPECT_NEAR(Volume(*mesh->Reversed()), -volume, volume * 0.01f);

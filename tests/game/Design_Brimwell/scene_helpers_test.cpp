@@ -207,7 +207,7 @@ TEST_F(SceneHelpers, WithNoPlayerOnlyAWallSendsAnObstacleOff) {
 
 TEST_F(SceneHelpers, ASpawnerScattersChildrenForItsDuration) {
   for (const auto& [duration, count] : {std::pair{0.0f, 0u}, {10.0f, 5u}}) {
-    Object& spawner = world.Instantiate([duration](Object& root) {
+    Object& spawner = world.Instantiate([duration = duration](Object& root) {
       root.SetPosition({20, 0, 0});
       auto& added = root.Add<ObjectSpawner>();
       added.objectToSpawn = [](Object&) {};

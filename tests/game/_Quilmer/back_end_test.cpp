@@ -64,7 +64,7 @@ class ScriptedBackEnd {
 
   void Answer(LocalServer::Reply reply) {
     const std::scoped_lock lock(mutex_);
-    reply_ = reply;
+    reply_ = std::move(reply);
   }
   std::vector<std::string> TakeRequests() {
     const std::scoped_lock lock(mutex_);

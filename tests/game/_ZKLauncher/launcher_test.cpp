@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <regex>
@@ -30,7 +31,8 @@ constexpr int kNotStored = -1;
 // A region service that answers as it is told, and notes what it was asked.
 class ScriptedRegion {
  public:
-  ScriptedRegion(GameDriver& game, LocalServer::Reply reply, std::chrono::milliseconds delay = {}) {
+  ScriptedRegion(GameDriver& game, const LocalServer::Reply& reply,
+                 std::chrono::milliseconds delay = {}) {
     server_.Get(".*", [=, this](const LocalServer::Request& request) {
       ++requests;
       EXPECT_TRUE(
@@ -66,7 +68,7 @@ class ConsentLauncher : public GameTest {
     const int times = log.Count("#ZKL : AdMob" + way);
     for (const std::string sdk :
          {"Aps", "FirebaseAnalytics", "Facebook", "Max", "Tenjin", "EngineAnalytics"}) {
-      EXPECT_EQ(log.Count("#ZKL : " + sdk + way), times) << sdk;
+      EXPECT_EQ(log.Count(fmt::format("#ZKL : {}{}", sdk, way)), times) << sdk;
     }
     EXPECT_EQ(log.Count(way == "OptIn" ? "GameAnalyticeOptIn" : "GameAnalyticsOptOut"), times);
     return times;

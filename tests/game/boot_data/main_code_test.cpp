@@ -48,7 +48,7 @@ std::set<std::string> Keys(const Families& families, const std::string& slot) {
   for (const auto& [columns, names] : families) {
     std::istringstream words(names);
     for (std::string name; words >> name;) {
-      if (columns == 0) keys.insert("data_" + name + slot);
+      if (columns == 0) keys.insert(fmt::format("data_{}{}", name, slot));
       for (int i = 0; i < columns; ++i) keys.insert(fmt::format("data_{}{}[{}]", name, slot, i));
     }
   }

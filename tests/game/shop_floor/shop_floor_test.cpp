@@ -39,6 +39,7 @@ class ShopFloor : public PlayUiTest {
     const DataCode& data = game.Data();
     const int row = Play().MyselfRow(GameCode::MYSELF_PROFIT);
     std::vector<int> prices;
+    prices.reserve(data.GetDataUpgrade_MaxSubParam1Length(row));
     for (int i = 0; i < data.GetDataUpgrade_MaxSubParam1Length(row); ++i) {
       prices.push_back(meals *
                        Scaled(data.GetDataUpgrade_SubParam1(row, i), data.OUTPUT_MONEY_MULTI));

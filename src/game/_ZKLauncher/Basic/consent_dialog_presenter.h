@@ -10,7 +10,8 @@ class ConsentDialogPresenter {
   explicit ConsentDialogPresenter(Template dialog) : _consentDialogTemplate(std::move(dialog)) {}
 
   // True when the user agreed. The dialog stays on screen for as long as its scene.
-  Task<bool> ShowDialog(World& world, std::string text, std::string developerText) const {
+  Task<bool> ShowDialog(World& world, const std::string& text,
+                        const std::string& developerText) const {
     IDialog& dialog = world.Instantiate(_consentDialogTemplate).Get<IDialog>();
     dialog.SetText(text, developerText);
     return dialog.WaitConsent();

@@ -15,7 +15,7 @@ inline constexpr const char* ApiKey = "attribution_api_key";
 
 // The flag is set when the ads mediation reports its start.
 inline WaitFlag StartMediation(const World& world) {
-  const WaitFlag started;
+  WaitFlag started;
   AdMediationSdk& sdk = world.Service<AdMediationSdk>();
   sdk.SetKey(world.Service<AppConfig>().Key(SdkKey));
   sdk.started.connect(started.Setter());

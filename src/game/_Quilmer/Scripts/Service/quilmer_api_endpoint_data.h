@@ -5,6 +5,7 @@
 namespace tide::Quilmer {
 
 // One prepared request.
+// NOLINTNEXTLINE(bugprone-exception-escape): the json member's noexcept constructor cannot throw
 struct QuilmerApiEndpointData {
   // An existing key keeps its place.
   void AddParam(const std::string& key, Json value) { Params[key] = std::move(value); }

@@ -8,7 +8,7 @@
 namespace tide::Quilmer::Store {
 
 std::string QuilmerStoreService::LoadClientToken(const World& world, const std::string& def) {
-  const std::string stored = world.Service<Preferences>().GetString(_StoreKeyClientToken);
+  std::string stored = world.Service<Preferences>().GetString(_StoreKeyClientToken);
   if (stored.empty()) return def;
   KeyStorage& keys = world.Service<KeyStorage>();
   if (!keys.IsProtected(stored)) {
