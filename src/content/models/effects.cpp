@@ -228,31 +228,6 @@ ParticleSystem& AddSmokeTrail(Object& object) {
   return trail;
 }
 
-ParticleSystem& AddRedFire(Object& object) {
-  return AddEffect(object, {{.mesh = Blob(),
-                             .colors = {P::kCoral, P::kOrange},
-                             .rate = 26,
-                             .looping = true,
-                             .lifetime = {0.5f, 0.7f},
-                             .radius = {0, 0.45f},
-                             .speed = {1.2f, 2},
-                             .gravity = -3,
-                             .size = {0.7f, 1},
-                             .birth = Vec3(0.5f),
-                             .death = {0, 0.4f, 0.4f}},
-                            {.mesh = Blob(),
-                             .colors = {P::kSun},
-                             .rate = 12,
-                             .looping = true,
-                             .lifetime = {0.35f, 0.5f},
-                             .offset = {0, 0.4f, -0.55f},
-                             .radius = {0, 0.2f},
-                             .speed = {0.8f, 1.4f},
-                             .gravity = -3,
-                             .size = {0.45f, 0.65f},
-                             .birth = Vec3(0.5f)}});
-}
-
 ParticleSystem& AddRainbowFountain(Object& object) {
   static const MeshPtr star = Star(5, 0.24f);
   ParticleSystem& fountain = AddEffect(object, {{.mesh = star,

@@ -18,8 +18,6 @@ ParticleSystem& AddSleepingZzz(Object& object);
 ParticleSystem& AddConfetti(Object& object);
 // Loops whenever it is shown, and raises dust only while its object moves.
 ParticleSystem& AddSmokeTrail(Object& object);
-// Loops until stopped.
-ParticleSystem& AddRedFire(Object& object);
 // A fountain of rainbow stars about 9 high; plays whenever it is shown.
 ParticleSystem& AddRainbowFountain(Object& object);
 // Twinkles about a prize; loops whenever it is shown.

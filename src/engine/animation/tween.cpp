@@ -97,10 +97,6 @@ Tween& Tween::Move(Object& object, const Vec3& end, float seconds, Ease ease) {
   return Jump(object, end, 0, seconds, ease);
 }
 
-Tween& Tween::MoveLocal(Object& object, const Vec3& end, float seconds, Ease ease) {
-  return JumpLocal(object, end, 0, seconds, ease);
-}
-
 Tween& Tween::Rotate(Object& object, const Quat& end, float seconds, Ease ease) {
   return Append(seconds, {object, Turn(Space::kWorld, end, ease)});
 }

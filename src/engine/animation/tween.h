@@ -25,7 +25,6 @@ class Tween {
   explicit Tween(Component& owner);
 
   Tween& Move(Object& object, const Vec3& end, float seconds, Ease ease = kDefaultEase);
-  Tween& MoveLocal(Object& object, const Vec3& end, float seconds, Ease ease = kDefaultEase);
   Tween& Rotate(Object& object, const Quat& end, float seconds, Ease ease = kDefaultEase);
   Tween& RotateLocal(Object& object, const Quat& end, float seconds, Ease ease = kDefaultEase);
   // One hop that rises `height` above the straight way; the easing is that of the way.

@@ -37,7 +37,6 @@ class ParticleSystem : public MeshSource {
   void Stop() { emitting_ = false; }
   // Removes the particles.
   void Clear() { particles_.clear(); }
-  bool IsEmitting() const { return emitting_; }
   // While it emits or any particle lives.
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
 

@@ -135,15 +135,6 @@ MeshBuilder& MeshBuilder::Quad(const Vec2& size, Color color, const ShapePlace& 
   return Polygon(RectangleOutline(size), color, place);
 }
 
-MeshBuilder& MeshBuilder::Gradient(const Vec2& size, Color near, Color far,
-                                   const ShapePlace& place) {
-  MeshChunk quad = PolygonShape(RectangleOutline(size), near);
-  for (MeshVertex& vertex : quad.vertices) {
-    if (vertex.position.z > 0) vertex.color = far;
-  }
-  return AddShape(std::move(quad), place);
-}
-
 MeshBuilder& MeshBuilder::RoundQuad(const Vec2& size, float radius, Color color,
                                     const ShapePlace& place) {
   const int steps = std::max(1, Sides(radius, place) / 4);

@@ -71,8 +71,6 @@ class MeshBuilder {
   // --- Sheets that face +y and cast no shadow; turned by {-90, 0, 0} they face -z
 
   MeshBuilder& Quad(const Vec2& size, Color color, const ShapePlace& place = {});
-  // Blends from `near` at its -z edge to `far` at its +z edge.
-  MeshBuilder& Gradient(const Vec2& size, Color near, Color far, const ShapePlace& place = {});
   MeshBuilder& RoundQuad(const Vec2& size, float radius, Color color, const ShapePlace& place = {});
   MeshBuilder& Disc(float radius, Color color, const ShapePlace& place = {});
   MeshBuilder& Ring(float inner_radius, float outer_radius, Color color,

@@ -25,9 +25,8 @@ const Atlas::Drawing& Atlas::DrawingOf(const Sprite& sprite) {
   Drawing& drawing = entry->second;
   if (!is_new) return drawing;
   try {
-    const auto* icon = std::get_if<Sprite::IconFile>(sprite.GetSource());
-    drawing.svg = icon ? ReadFile(AssetPath("icons/" + icon->name + ".svg"))
-                       : std::get<Sprite::SvgText>(*sprite.GetSource()).text;
+    const auto& icon = std::get<Sprite::IconFile>(*sprite.GetSource());
+    drawing.svg = ReadFile(AssetPath("icons/" + icon.name + ".svg"));
     drawing.size = SvgSize(drawing.svg);
     if (drawing.size == Vec2(0)) LogError("a drawing has no view box: {:.60}", drawing.svg);
   } catch (const std::exception& failure) {

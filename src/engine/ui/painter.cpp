@@ -157,16 +157,12 @@ void Painter::DrawShape(const Sprite& sprite, const Shape& shape, const Rect& re
 void Painter::DrawSvg(const Sprite& sprite, const Rect& rect, const Color& color) {
   const Atlas::Drawing& drawing = atlas_.DrawingOf(sprite);
   if (drawing.size.x <= 0 || drawing.size.y <= 0) return;
-  const bool stretches = sprite.Borders() != Vec4(0);
   const Vec2 room = rect.Size() / drawing.size;
-  const Vec2 size = drawing.size * (stretches ? 1 : std::min(room.x, room.y));
+  const Vec2 size = drawing.size * std::min(room.x, room.y);
   const float resolution = std::min(resolution_, Atlas::kLargestSide / std::max(size.x, size.y));
   const Vec2 pixels = glm::max(glm::round(size * resolution), 1.0f);
   const Atlas::Region& region =
       atlas_.Get(KeyOf(sprite, pixels), [&] { return RasterizeSvg(drawing.svg, pixels); });
-  if (stretches) {
-    return DrawSliced(region, sprite.Borders() * resolution, rect, sprite.Borders(), color);
-  }
   const Vec2 corner = Snapped(rect.Center() - size / 2.0f);
   const Vec2 shown = snaps_ ? region.size / resolution : size;
   DrawQuad(region.texture, region.uv, {corner, corner + shown}, color);

@@ -9,12 +9,6 @@ void Slider::SetValue(float value) {
   }
 }
 
-void Slider::SetRange(float min, float max) {
-  min_ = min;
-  max_ = max;
-  SetValue(value_);
-}
-
 void Slider::OnHold(const Touch& touch) {
   const Rect rect = UiFrame::Of(Owner()).rect;
   const float before = value_;

@@ -18,7 +18,6 @@ class Slider : public UiElement {
 
   float Value() const { return value_; }
   void SetValue(float value);  // clamped to the range
-  void SetRange(float min, float max);
 
   bool TakesTouch(const Vec2& /*local*/) override { return draggable; }
   void OnHold(const Touch& touch) override;

@@ -19,19 +19,11 @@ Sprite::Sprite(Source source, std::string_view fingerprint)
 
 Sprite Sprite::Icon(std::string_view name) { return {IconFile{std::string(name)}, name}; }
 
-Sprite Sprite::Svg(std::string text) { return {SvgText{text}, text}; }
-
 Sprite Sprite::Rounded(const Shape& shape) { return {shape, BytesOf(shape)}; }
 
 Sprite Sprite::Of(Texture& texture) {
   const auto address = reinterpret_cast<std::uintptr_t>(&texture);
   return {Ref<Texture>(texture), BytesOf(address)};
-}
-
-Sprite Sprite::WithBorders(const Vec4& borders) const {
-  Sprite bordered = *this;
-  bordered.borders_ = borders;
-  return bordered;
 }
 
 }  // namespace tide

@@ -34,36 +34,26 @@ class Sprite {
   struct IconFile {
     std::string name;
   };
-  struct SvgText {
-    std::string text;
-  };
-  using Source = std::variant<IconFile, SvgText, Shape, Ref<Texture>>;
+  using Source = std::variant<IconFile, Shape, Ref<Texture>>;
 
   // The empty sprite, which draws as a plain white box.
   Sprite() = default;
   // The drawing "assets/icons/<name>.svg".
   static Sprite Icon(std::string_view name);
-  static Sprite Svg(std::string text);
   static Sprite Rounded(const Shape& shape);
   // Shows `texture` as it is in each frame, and nothing once it is gone.
   static Sprite Of(Texture& texture);
 
-  // The same drawing with margins (left, bottom, right, top) that keep their size while the
-  // middle stretches. One unit of the drawing is then one unit of whatever shows it.
-  Sprite WithBorders(const Vec4& borders) const;
-
   const Source* GetSource() const { return source_.get(); }
-  const Vec4& Borders() const { return borders_; }
   // The same for all sprites of one picture.
   std::uint64_t Key() const { return key_; }
-  bool operator==(const Sprite& o) const { return key_ == o.key_ && borders_ == o.borders_; }
+  bool operator==(const Sprite& o) const { return key_ == o.key_; }
 
  private:
   Sprite(Source source, std::string_view fingerprint);
 
   std::shared_ptr<const Source> source_;
   std::uint64_t key_ = 0;
-  Vec4 borders_{0};
 };
 
 }  // namespace tide

@@ -7,13 +7,9 @@ namespace tide {
 // A desk has no motor. Vibrations come several times a second, so they are counted, not logged.
 class VibrationStandIn : public Vibration {
  public:
-  void Vibrate(int milliseconds) override {
-    ++count;
-    last_milliseconds = milliseconds;
-  }
+  void Vibrate(int /*milliseconds*/) override { ++count; }
 
   int count = 0;
-  int last_milliseconds = 0;
 };
 
 }  // namespace tide

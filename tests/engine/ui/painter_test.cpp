@@ -93,7 +93,7 @@ TEST_F(Painting, FillsAndMasksCutThePicture) {
 TEST_F(Painting, TheAtlasIsLazySharedAndBounded) {
   Object& box = AddRect(root, "box", At({0, 0}, {300, 300}));
   box.Add<Image>(Sprite::Rounded({.radius = 40}));
-  box.Add<Image>(Sprite::Svg(R"(<svg viewBox="0 0 8 8"><circle cx="4" cy="4" r="3"/></svg>)"));
+  box.Add<Image>(Sprite::Icon("box"));
   box.Add<Text>("Tide 魚");
   RunFrames(2);
   Atlas& atlas = world.Use<Atlas>();
