@@ -8,7 +8,9 @@ build=${1:-build/release}
 
 # The floors from the top down, and the device libraries' headers that the rules must not see.
 floors=(app stand_ins content game platform engine)
-device_headers='/(SDL2|GLES[0-9]*|GL|EGL|KHR|bullet|recastnavigation|curl)/|(^|/)(SDL[_a-z]*|bt[A-Z]\w*|Recast\w*|Detour\w*|sqlite3)\.h$|^(BulletCollision|BulletDynamics|LinearMath)/'
+device_headers='/(SDL2|GLES[0-9]*|GL|EGL|KHR|bullet|recastnavigation|curl)/'
+device_headers+='|(^|/)(SDL[_a-z]*|bt[A-Z]\w*|Recast\w*|Detour\w*|sqlite3)\.h$'
+device_headers+='|^(BulletCollision|BulletDynamics|LinearMath)/'
 
 failures=0
 fail() {
@@ -49,7 +51,8 @@ database=$build/compile_commands.json
 commands=$(jq -r '.[] | select(.file | test("/src/game/")) | "cd \(.directory) && \(.command)"' \
   "$database")
 [ -n "$commands" ] || { echo "floors: $database lists no source of src/game" >&2; exit 2; }
-seen=$(sed -E 's/ -o [^ ]+ / /; s/ -c / -M -MG /' <<<"$commands" | xargs -d '\n' -P 5 -I{} sh -c '{}')
+seen=$(sed -E 's/ -o [^ ]+ / /; s/ -c / -M -MG /' <<<"$commands" |
+  xargs -d '\n' -P 5 -I{} sh -c '{}')
 while read -r header; do
   fail "src/game sees $header"
 done < <(tr ' \\' '\n\n' <<<"$seen" | grep -E "$device_headers" | sort -u)

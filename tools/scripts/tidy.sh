@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 readonly build=build/release jobs=5
 readonly database=$build/compile_commands.json passed=$build/tidy_passed
-tidy=$(command -v clang-tidy-14 || command -v clang-tidy) || { echo "tidy: no clang-tidy" >&2; exit 2; }
+tidy=$(command -v clang-tidy-14 || command -v clang-tidy) ||
+  { echo "tidy: no clang-tidy" >&2; exit 2; }
 [ "${1:-}" != --all ] || rm -rf "$passed"
 mkdir -p "$passed"
 
