@@ -17,7 +17,6 @@ struct UiFrame {
   float canvas_scale = 1;    // pixels to a canvas unit
   Color tint = kWhite;       // of the groups around it
   std::optional<Rect> clip;  // in pixels
-  bool lets_touches_by = false;
   bool ignores_touches = false;
 
   // The frame of any object under a canvas, or of the canvas itself.

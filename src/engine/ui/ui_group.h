@@ -12,12 +12,8 @@ class UiGroup : public UiElement, public Tinted {
  public:
   explicit UiGroup(float opacity = 1) { color.a = opacity; }
 
-  // When false, touches pass through to whatever lies beneath.
-  bool takes_input = true;
-
   void Affect(UiFrame& frame) const override {
     frame.tint = frame.tint * color;
-    frame.lets_touches_by |= !takes_input;
     frame.ignores_touches |= color.a < 1;
   }
 };

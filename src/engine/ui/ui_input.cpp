@@ -14,7 +14,7 @@ struct Hit {
 };
 
 Hit HitInTree(const Object& object, const UiFrame& frame, const Vec2& pixel) {
-  if (frame.Invisible() || frame.lets_touches_by) return {};
+  if (frame.Invisible()) return {};
   const auto& children = object.Children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if (!(*child)->Active()) continue;

@@ -88,9 +88,6 @@ TEST_F(Interface, TheTopmostElementTakesTheTouchAndAFadingOneSwallowsIt) {
 
   group.color.a = 0;
   EXPECT_EQ(input.ElementAt(middle), &lower);
-  group.color.a = 1;
-  group.takes_input = false;
-  EXPECT_EQ(input.ElementAt(middle), &lower);
 }
 
 TEST_F(Interface, AHandlerMayThrowOrDestroyItsButton) {
