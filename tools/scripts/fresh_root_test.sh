@@ -13,7 +13,10 @@ git archive HEAD | tar -x -C "$root/tidemart"
 
 mounts=(proc sys dev dev/pts)
 cleanup() {
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount "$root/${mounts[i]}" 2>/dev/null || true; done
+  local i
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    umount "$root/${mounts[i]}" 2>/dev/null || true
+  done
 }
 trap cleanup EXIT
 mount -t proc proc "$root/proc"

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Runs clang-tidy over every source and header of src/, tools/ and tests/, five at a time, as the
+# Runs clang-tidy over every source and header of src/, tools/ and tests/, in parallel, as the
 # release build compiles them. A source whose preprocessed text, flags and checks are the same as
 # in an earlier clean run is not checked again, and the summary says how many were not.
 # usage: tidy.sh [--all]   (--all checks everything afresh)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-readonly build=build/release jobs=5
+readonly build=build/release jobs=${TIDY_JOBS:-$(nproc)}
 readonly database=$build/compile_commands.json passed=$build/tidy_passed
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy) ||
   { echo "tidy: no clang-tidy" >&2; exit 2; }
