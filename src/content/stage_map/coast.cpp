@@ -121,13 +121,24 @@ void AddSign(Object& map, int stage, const sigc::slot<void()>& press) {
   button.clicked.connect(press);
   Object& sign = button.Owner();
   AddCaption(sign, "StageName", Inset(64, 92, 44, 14), StageNameKey(stage), Inked(58));
-  const std::pair<const char*, Color> states[] = {{"NOW", kWhite},
-                                                  {"OPEN", Palette::kShallows},
-                                                  {"CLOSE", Tone::kUnusable},
-                                                  {"NEXT", kWhite},
-                                                  {"EARN", Palette::kGrass}};
-  for (const auto& [name, color] : states) {
-    AddText(sign, name, Inset(64, 26, 44, 84), name, Outlined(54, color));
+  // The rules write the texts of "OPEN" and "EARN"; the others say the same in every visit.
+  struct State {
+    const char* name;
+    Color color;
+    const char* caption;
+  };
+  const State states[] = {{"NOW", kWhite, "stage_map.now"},
+                          {"OPEN", Palette::kShallows, nullptr},
+                          {"CLOSE", Tone::kUnusable, "stage_map.closed"},
+                          {"NEXT", kWhite, "stage_map.next"},
+                          {"EARN", Palette::kGrass, nullptr}};
+  for (const State& state : states) {
+    const Placement place = Inset(64, 26, 44, 84);
+    if (state.caption) {
+      AddCaption(sign, state.name, place, state.caption, Outlined(54, state.color));
+    } else {
+      AddText(sign, state.name, place, state.name, Outlined(54, state.color));
+    }
   }
   Object& badge =
       AddImage(sign, "badge", At({0, 8}, {104, 110}, Anchor::kLeft), ButtonFace(Tone::kPlain, 52))

@@ -45,7 +45,11 @@ class StageMap : public GameTest {
     if (!button.Active()) return "hidden";
     std::string marks;
     for (const char* name : {"NOW", "OPEN", "CLOSE", "NEXT", "EARN"}) {
-      if (button.Child(name).Active()) marks += button.Get<Text>(name).GetText();
+      const Object& mark = button.Child(name);
+      if (!mark.Active()) continue;
+      // The rules write some marks; the others are captions in the player's language.
+      const Text* text = mark.Find<Text>();
+      marks += text ? text->GetText() : std::string(name);
     }
     if (button.Child("Location").Active()) marks += " pin";
     if (button.Child("Notice").Active()) marks += " notice";
