@@ -65,6 +65,7 @@ void MeshBatch::Build(const std::vector<MeshInstance>& instances, const Mat4& vi
   shadow_projection_ = ShadowProjection(view_projection, lighting_.direction);
   vertices_.clear();
   for (auto& indices : indices_) indices.clear();
+  opaque_.clear();
   translucent_.clear();
 
   for (const MeshInstance& instance : instances) {
@@ -76,13 +77,16 @@ void MeshBatch::Build(const std::vector<MeshInstance>& instances, const Mat4& vi
       } else if (InView(chunk.bounds, to_cube)) {
         const Piece piece{&instance, &chunk, to_cube, Apply(to_cube, chunk.bounds.Center()).z};
         if (chunk.kind == Kind::kOpaque && instance.tint.a >= 1) {
-          AddSurface(piece, Kind::kOpaque);
+          opaque_.push_back(piece);
         } else {
           translucent_.push_back(piece);
         }
       }
     }
   }
+  // Near things first, so that the depth test spares software GL the ground that they cover.
+  std::ranges::stable_sort(opaque_, std::less(), &Piece::depth);
+  for (const Piece& piece : opaque_) AddSurface(piece, Kind::kOpaque);
   std::ranges::stable_sort(translucent_, std::greater(), &Piece::depth);
   for (const Piece& piece : translucent_) AddSurface(piece, Kind::kTranslucent);
 }

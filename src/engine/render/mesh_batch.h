@@ -42,6 +42,7 @@ class MeshBatch {
   Mat4 shadow_projection_{1};
   std::vector<Vertex> vertices_;
   std::array<std::vector<std::uint32_t>, 3> indices_;
+  std::vector<Piece> opaque_;
   std::vector<Piece> translucent_;
 };
 
