@@ -49,6 +49,9 @@ class GameCode : public Component, public PlayScene {
   // The two looks of a button: usable and not.
   using SpritePair = std::array<Sprite, 2>;
   static constexpr int kNoSlot = -1;
+  // The tables whose opening brings the rich man's drop and the delivery client.
+  static constexpr int kTableForRichMan = 2;
+  static constexpr int kTableForDeliveries = 3;
 
   // ==== The main loop (game_code.cpp) and the stage's set-up (game_code_setup.cpp)
   static constexpr int STATE_NULL = 0;

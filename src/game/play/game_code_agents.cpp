@@ -16,7 +16,6 @@ constexpr float kSpawnPeriod = 2;
 // The tables whose opening brings these visitors.
 constexpr int kTableForVipCustomers = 2;
 constexpr int kTableForVipCars = 3;
-constexpr int kTableForDeliveries = 3;
 
 bool IsVip(const BuyerAgent& buyer) { return buyer.type == BuyerAgent::kTypeVip; }
 bool WaitsAtFront(const BuyerAgent& buyer) { return buyer.WaitingAtFront(); }

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kUnused = -1;
 constexpr int kMostExtraHands = 2;
-constexpr int kTableForRichMan = 2;
 // A drop is never put under the shopkeeper's feet, nor far off the walkable surface.
 constexpr float kNearestMarker = 3;
 constexpr float kSurfaceReach = 1;

@@ -34,9 +34,8 @@ constexpr int kOpen = UnlockableFacility::STATUS_OPEN;
 constexpr float kDropReach = 0.9f;
 constexpr float kClientReach = 1.3f;
 constexpr float kFishGridStep = 1;
-// The tables whose opening brings the rich man's drop and the delivery client.
-constexpr int kTableForRichMan = 2;
-constexpr int kTableForDeliveries = 3;
+constexpr int kTableForRichMan = GameCode::kTableForRichMan;
+constexpr int kTableForDeliveries = GameCode::kTableForDeliveries;
 // A warp point that the body's collider pushes him off by less is only rounding.
 constexpr float kWarpSlack = 0.02f;
 
