@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Proves that packages.txt is complete: runs both commands in a new, minimal Debian 12 root.
-# usage: fresh_root_test.sh [FOLDER]   (as root; needs debootstrap and the network to the mirror)
+# usage: fresh_root_test.sh [FOLDER [MIRROR]]
+#   As root, with debootstrap. MIRROR is the Debian archive to build the root from; by default the
+#   one that this machine's own apt sources name for bookworm.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=${1:-$(mktemp -d /var/tmp/tidemart-root.XXXXXX)}
-mirror=${DEBIAN_MIRROR:-http://deb.debian.org/debian}
+mirror=${2:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' |
+  awk '$2 == "bookworm" { print $1; exit }')}
+if [ -z "$mirror" ]; then
+  echo "No bookworm archive in the apt sources: name one as the second argument." >&2
+  exit 2
+fi
 
 [ -x "$root/usr/bin/apt-get" ] || debootstrap --variant=minbase bookworm "$root" "$mirror"
 rm -rf "$root/tidemart"

@@ -7,8 +7,6 @@
 namespace tide {
 namespace {
 
-constexpr int kUpgradeLevels = 6;
-
 void Mend(int& index, int count, std::string_view name) {
   const int valid = std::clamp(index, 0, count - 1);
   if (valid != index) LogWarning("the saved {} is {}, out of range; using {}", name, index, valid);
@@ -47,10 +45,10 @@ void MendLevels(StageValues& values, int stage, const DataCode& data) {
     Mend(level, count, fmt::format("{}[{}]", family, stage));
   };
   for (int& level : values.data_upgrade_staff_level[stage]) {
-    mend(level, kUpgradeLevels, "data_upgrade_staff_level");
+    mend(level, StageValues::kTopUpgradeLevel + 1, "data_upgrade_staff_level");
   }
   for (int& level : values.data_upgrade_myself_level[stage]) {
-    mend(level, kUpgradeLevels, "data_upgrade_myself_level");
+    mend(level, StageValues::kTopUpgradeLevel + 1, "data_upgrade_myself_level");
   }
   for (int i = 0; i < DataCode::MAP_ON_PRODUCT_MAX; ++i) {
     mend(values.data_product_level[stage][i], ProductLevels(data, stage, i), "data_product_level");

@@ -49,6 +49,8 @@ struct GlobalValues {
 // The values of every stage slot.
 struct StageValues {
   static constexpr int kUpgradeKinds = 3;
+  // Every upgrade goes from level 0 to this one.
+  static constexpr int kTopUpgradeLevel = 5;
   static constexpr int kFundLevels = 11;
   static constexpr int kMapTokens = 4;
 

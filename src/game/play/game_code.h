@@ -365,7 +365,7 @@ class GameCode : public Component, public PlayScene {
   static constexpr int MYSELF_SPEED = 0;
   static constexpr int MYSELF_CAPACITY = 1;
   static constexpr int MYSELF_PROFIT = 2;
-  static constexpr int kTopUpgradeLevel = 5;
+  static constexpr int kTopUpgradeLevel = StageValues::kTopUpgradeLevel;
 
   SpritePair spriteBtnPlay;
   SpritePair spriteBtnTicket;
@@ -571,7 +571,8 @@ class GameCode : public Component, public PlayScene {
   // --- Upgrades, shop, skins and fund
   struct UpgradeLine;
   void RefreshUpgradeLine(const UpgradeLine& line);
-  void RaiseLevel(int& level, int price);
+  // False when the level is already at the top, and nothing was paid.
+  bool RaiseLevel(int& level, int price);
 
   enum StampStatus { kStampWaiting, kStampClaimable, kStampClaimed };
   void RunDailyClock();

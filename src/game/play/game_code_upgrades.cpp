@@ -91,17 +91,18 @@ void GameCode::UpgradeStaff(int _level_index, int _money) {
 }
 
 void GameCode::UpgradeMyself(int _level_index, int _money) {
-  RaiseLevel(mainCode->data_upgrade_myself_level[map_index].at(_level_index), _money);
+  if (!RaiseLevel(mainCode->data_upgrade_myself_level[map_index].at(_level_index), _money)) return;
   myselfCode->Refresh();
   myselfCode->effectConfettiDirectionalRainbowForMyself->Play();
 }
 
-void GameCode::RaiseLevel(int& level, int price) {
-  if (level >= kTopUpgradeLevel) return;
+bool GameCode::RaiseLevel(int& level, int price) {
+  if (level >= kTopUpgradeLevel) return false;
   RemoveMoney(price);
   ++level;
   SaveLater();
   if (price != 0) PlaySE(SoundCode::SE_GAIN);
+  return true;
 }
 
 void GameCode::UpgradeRefresh() {

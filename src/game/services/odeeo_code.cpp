@@ -1,5 +1,7 @@
 #include "game/services/odeeo_code.h"
 
+#include <exception>
+
 #include "engine/core/log.h"
 #include "game/_ZKLauncher/Basic/privacy_tracking_consent.h"
 #include "game/_ZKLauncher/Basic/privacy_tracking_consent_prefs.h"
@@ -91,12 +93,16 @@ void OdeeoCode::OnInitializationFailed(int errorParam, const std::string& error)
   LogWarning("### audio ads failed to start: {} ({})", error, errorParam);
 }
 
-void OdeeoCode::AdOnShow() {
-  if (PlayScene* play = PlayScene::Find(GetWorld())) play->ResetSomeUI(kBarsAside);
-}
+void OdeeoCode::AdOnShow() { MoveBars(kBarsAside); }
 
-void OdeeoCode::AdOnReward(float /*amount*/) {
-  if (PlayScene* play = PlayScene::Find(GetWorld())) play->ResetSomeUI(kBarsBack);
+void OdeeoCode::AdOnReward(float /*amount*/) { MoveBars(kBarsBack); }
+
+void OdeeoCode::MoveBars(int layout) {
+  try {
+    if (PlayScene* play = PlayScene::Find(GetWorld())) play->ResetSomeUI(layout);
+  } catch (const std::exception&) {
+    // The bars are the play scene's; what goes wrong there is no concern of the ad's.
+  }
 }
 
 }  // namespace tide

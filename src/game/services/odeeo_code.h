@@ -34,6 +34,7 @@ class OdeeoCode : public Component {
   void OnInitializationFailed(int errorParam, const std::string& error);
   void AdOnShow();
   void AdOnReward(float amount);
+  void MoveBars(int layout);
 
   std::vector<sigc::connection> start_up_slots_;
   std::map<std::string, std::vector<sigc::connection>> placement_slots_;

@@ -1,3 +1,4 @@
+#include "engine/particles/particle_system.h"
 #include "engine/ui/ui_group.h"
 #include "game/play/play_ui_test.h"
 #include "game/shop_floor/agents/delivery_agent_code.h"
@@ -223,6 +224,10 @@ TEST_F(Offers, ATopLevelRowTakesNothing) {
   EXPECT_EQ(game.Main().data_ticket, 2);
   EXPECT_EQ(Play().Money(), 100'000);
   EXPECT_EQ(TextAt("WindowUpgradeMyself/Speed/btn_money/num"), "MAX");
+  game.RunFor(3s);
+  Play().UpgradeMyself(GameCode::MYSELF_SPEED, 0);
+  EXPECT_FALSE(Play().myselfCode->effectConfettiDirectionalRainbowForMyself->IsPlaying())
+      << "a refused level sets nothing off";
 
   const int price = game.Data().GetDataUpgrade_SubMoney(Play().MyselfRow(GameCode::MYSELF_PROFIT));
   game.Tap("WindowUpgradeMyself/Profit/btn_money");

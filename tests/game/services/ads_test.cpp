@@ -178,8 +178,12 @@ TEST_F(Ads, TheIconAdMovesTheBarsAsideAndFollowsTheConsent) {
     void PopupFundManagerRefresh() override {}
     void PopupFundCEORefresh() override {}
     void ResetBreakTimeCountBase() override {}
-    void ResetSomeUI(int _type) override { moves.push_back(_type); }
+    void ResetSomeUI(int _type) override {
+      moves.push_back(_type);
+      if (broken) throw std::logic_error("the bars are gone");
+    }
     std::vector<int> moves;
+    bool broken = false;
   };
   Boot();
   World& world = game.GetWorld();
@@ -190,7 +194,7 @@ TEST_F(Ads, TheIconAdMovesTheBarsAsideAndFollowsTheConsent) {
   audio.ShowIconAd();  // with no play scene to tell
   audio.RemoveIconAd();
 
-  const Hud& hud = world.CreateObject("GameCode").Add<Hud>();
+  Hud& hud = world.CreateObject("GameCode").Add<Hud>();
   ZK::PTT::PrivacyTrackingConsentPrefs::DisapproveTracking(world);
   ZK::ZKL::PrivacyTrackingConsent::Controller(world)->OptOut();
   audio.CreateIconAd();
@@ -198,6 +202,12 @@ TEST_F(Ads, TheIconAdMovesTheBarsAsideAndFollowsTheConsent) {
   game.RunFor(GameDriver::Duration(AudioAdStandIn::kAdSeconds + 1));
   EXPECT_THAT(hud.moves, ElementsAre(1, 0));
   EXPECT_EQ(world.Find("IconAd"), nullptr);
+
+  hud.broken = true;  // the ad plays on regardless
+  audio.CreateIconAd();
+  audio.ShowIconAd();
+  game.RunFor(GameDriver::Duration(AudioAdStandIn::kAdSeconds + 1));
+  EXPECT_THAT(hud.moves, ElementsAre(1, 0, 1, 0));
   const std::vector<EventLog::Event> heard = Events().Read("audio_ads");
   EXPECT_THAT(heard.at(0).parameters,
               ElementsAre(Parameter("consent", "1"), Parameter("do_not_sell", "0")));
