@@ -54,12 +54,19 @@ std::string Authority(const toml::table& settings, std::string_view name, const 
   return host;
 }
 
-std::string BaseUrl(const toml::table& settings, std::string_view name, const std::string& file) {
+enum class Reader { kGame, kBrowser };
+
+// The game itself speaks only HTTPS, since what it sends carries keys and tokens. Pages that the
+// browser opens may be plain.
+std::string BaseUrl(const toml::table& settings, std::string_view name, const std::string& file,
+                    Reader reader) {
   std::string url = Text(settings, name);
   while (url.ends_with('/')) url.pop_back();
   if (url.empty()) return url;
   if (url.find("://") == url.npos) return "https://" + url;
-  if (!url.starts_with("https://") && !url.starts_with("http://")) {
+  if (url.starts_with("https://")) return url;
+  if (reader == Reader::kGame) Refuse(file, fmt::format("{} must be an https URL", name));
+  if (!url.starts_with("http://")) {
     Refuse(file, fmt::format("{} must be an http or https URL", name));
   }
   return url;
@@ -87,8 +94,8 @@ Settings Settings::Load(const std::string& overlay_file) {
   settings.config.version = TIDEMART_VERSION;
   settings.config.hosts = {.data = Authority(table, "hosts.data", file),
                            .region = Authority(table, "hosts.region", file),
-                           .backend = BaseUrl(table, "hosts.backend", file),
-                           .site = BaseUrl(table, "hosts.site", file)};
+                           .backend = BaseUrl(table, "hosts.backend", file, Reader::kGame),
+                           .site = BaseUrl(table, "hosts.site", file, Reader::kBrowser)};
   settings.trusted_pem = TrustedPem(table, file);
   if (const toml::table* keys = table["keys"].as_table()) {
     for (const auto& [name, key] : *keys)

@@ -37,7 +37,7 @@ class HttpExchange {
   std::string error;
 };
 
-// Never blocks, and always verifies the peer of an https URL.
+// Never blocks, speaks only HTTPS, and always verifies the peer.
 class HttpClient {
  public:
   virtual ~HttpClient() = default;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+
 #include "driver/temp_folder.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -35,13 +37,15 @@ class Program : public testing::Test {
 
 TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {
   folder.Write("typo.toml", "[hosts]\ndate = 'x'\n");
+  folder.Write("plain.toml", "[hosts]\nbackend = 'http://back.end.test'\n");
   const DataFolder taken(folder.File("data"));
   const std::array<const char*, 3> cases[] = {{"", "", "already running"},
                                               {"SDL_VIDEODRIVER=", "", "no display"},
                                               {"SDL_VIDEODRIVER=dummy", "", "no OpenGL"},
                                               {"", "--size 5x5", "--size"},
                                               {"", "--config absent.toml", "absent.toml"},
-                                              {"", "--config typo.toml", "hosts.date"}};
+                                              {"", "--config typo.toml", "hosts.date"},
+                                              {"", "--config plain.toml", "https URL"}};
   for (const auto& [environment, options, reason] : cases) {
     EXPECT_EQ(Run(environment, options), EXIT_FAILURE) << reason;
     EXPECT_THAT(Said(), HasSubstr(reason));
@@ -49,15 +53,25 @@ TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {
   }
 }
 
-TEST_F(Program, PlaysWithoutASoundCardAndSavesWhenItIsTerminated) {
+TEST_F(Program, PlaysWithoutASoundCardAndSavesWhenItIsTerminatedOrHungUp) {
   folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
-  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
-                "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!"),
-            EXIT_SUCCESS);
-  EXPECT_TRUE(Said().find("runs without sound") != std::string::npos);
-  const SqlitePreferences saved(folder.File("data/prefs.sqlite"));
-  EXPECT_EQ(saved.GetInt("data_play_count"), 1);
-  EXPECT_NE(saved.GetString("data_quit_unixtime"), "");
+  int starts = 0;
+  for (const char* signal : {"TERM", "HUP"}) {
+    SCOPED_TRACE(signal);
+    std::filesystem::remove(folder.File("said"));
+    EXPECT_EQ(
+        Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
+            fmt::format("until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; "
+                        "kill -{} $!",
+                        signal)),
+        EXIT_SUCCESS);
+    EXPECT_TRUE(Said().find("runs without sound") != std::string::npos);
+    SqlitePreferences saved(folder.File("data/prefs.sqlite"));
+    EXPECT_EQ(saved.GetInt("data_play_count"), ++starts);
+    EXPECT_NE(saved.GetString("data_quit_unixtime"), "");
+    saved.SetString("data_quit_unixtime", "");
+    saved.Save();
+  }
 }
 
 }  // namespace

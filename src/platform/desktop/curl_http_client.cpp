@@ -86,7 +86,7 @@ class CurlHttpClient::Transfer : public HttpExchange {
   }
 
   void Secure() {
-    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "https");
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     std::string& pem = client_.trusted_pem_;
     if (pem.empty()) return;

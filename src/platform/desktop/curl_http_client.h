@@ -6,7 +6,7 @@
 
 namespace tide {
 
-// HTTP on libcurl. It must outlive its exchanges.
+// HTTPS on libcurl; it speaks nothing else. It must outlive its exchanges.
 class CurlHttpClient : public HttpClient {
  public:
   // Trusts the system's authorities, and beside them the certificates in `trusted_pem`.

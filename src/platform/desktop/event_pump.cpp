@@ -17,7 +17,7 @@ std::atomic<bool> quit_signalled = false;
 }  // namespace
 
 EventPump::EventPump(const GlWindow& window) : window_(window) {
-  for (const int signal : {SIGINT, SIGTERM})
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
     std::signal(signal, [](int) { quit_signalled = true; });
   // The click that raises the window is a touch like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -16,7 +16,7 @@ class EventPump {
   void Pump(Pointer& pointer);
 
   bool Minimized() const { return minimized_; }
-  // The window was closed, or SIGINT or SIGTERM came.
+  // The window was closed, or SIGINT, SIGTERM or SIGHUP (the terminal closed) came.
   bool QuitRequested() const;
 
  private:

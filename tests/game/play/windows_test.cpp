@@ -1,12 +1,21 @@
+#include <httplib.h>
+
 #include "engine/ui/ui_input.h"
 #include "game/play/play_ui_test.h"
 #include "game/services/video_code_for_ui.h"
-#include "platform/http_client.h"
 
 namespace tide {
 namespace {
 
 using Windows = PlayUiTest;
+
+// What the browser reads there. The game's own client speaks nothing but HTTPS.
+std::string BrowserFetch(const std::string& url) {
+  const std::size_t path = url.find('/', url.find("://") + 3);
+  httplib::Client site(url.substr(0, path));
+  const httplib::Result page = site.Get(url.substr(path));
+  return page ? page->body : "";
+}
 
 TEST_F(Windows, StampsWaitSkipByAdAndStartOverAtMidnight) {
   game.clock.Set({2025, 6, 1, 22, 0, 0});
@@ -160,9 +169,8 @@ TEST_F(Windows, EachPromotionalClipLinksToAPageOfTheSite) {
   const VideoCodeForUI& video = game.Get<VideoCodeForUI>("ButtonVideo/Video");
   EXPECT_EQ(game.device.opened_urls, std::vector{video.urls[video.choice]});
   for (int clip = 0; clip < VideoCodeForUI::kClips; ++clip) {
-    const auto page = game.GetWorld().Service<HttpClient>().Send({.url = video.urls[clip]});
-    ASSERT_TRUE(game.RunUntil([&] { return page->done; }));
-    EXPECT_NE(page->text.find(video.titles[clip]), std::string::npos) << video.urls[clip];
+    EXPECT_NE(BrowserFetch(video.urls[clip]).find(video.titles[clip]), std::string::npos)
+        << video.urls[clip];
   }
 }
 
