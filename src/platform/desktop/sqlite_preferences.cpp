@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -60,11 +61,30 @@ void SqlitePreferences::Open() {
     if (row[0] != Database::Value("ok")) throw Database::Error("it fails its check", true);
   });
   database_->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  CheckTable();
   database_->Run("SELECT key, value FROM prefs", {}, [this](auto row) {
     if (const auto* key = std::get_if<std::string>(&row[0])) values_.emplace(*key, row[1]);
   });
   database_->Run("PRAGMA journal_mode=WAL");
   database_->Run("PRAGMA synchronous=NORMAL");
+}
+
+// A table of another shape would take the saves in ways that lose them: rows appended beside the
+// old ones without its key, or every save refused with a view or other types.
+void SqlitePreferences::CheckTable() {
+  using Value = Database::Value;
+  const std::vector<std::vector<Value>> expected = {
+      {std::int64_t{0}, "key", "TEXT", std::int64_t{0}, Value(), std::int64_t{1}},
+      {std::int64_t{1}, "value", "", std::int64_t{0}, Value(), std::int64_t{0}}};
+  std::vector<std::vector<Value>> columns;
+  database_->Run("PRAGMA table_info(prefs)", {},
+                 [&columns](auto row) { columns.emplace_back(row.begin(), row.end()); });
+  bool table = false;
+  database_->Run("SELECT type = 'table' FROM sqlite_schema WHERE name = 'prefs'", {},
+                 [&table](auto row) { table = row[0] == Value(std::int64_t{1}); });
+  if (!table || columns != expected) {
+    throw Database::Error("its table is not the game's own", true);
+  }
 }
 
 void SqlitePreferences::MoveAside(std::string_view reason) {

@@ -13,7 +13,8 @@ namespace tide {
 // one transaction.
 class SqlitePreferences : public Preferences {
  public:
-  // A damaged file is moved aside and a new one begun. Throws when the file cannot be used at all.
+  // A damaged file, or one whose table is not the game's own, is moved aside and a new one
+  // begun. Throws when the file cannot be used at all.
   explicit SqlitePreferences(std::string path);
 
   int GetInt(std::string_view key, int fallback = 0) const override;
@@ -36,6 +37,7 @@ class SqlitePreferences : public Preferences {
   };
 
   void Open();
+  void CheckTable();
   void MoveAside(std::string_view reason);
   template <class T>
   const T* Find(std::string_view key) const;

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "driver/temp_folder.h"
 #include "engine/core/assets.h"
@@ -66,6 +67,32 @@ TEST_F(PreferencesFile, AFailedCommitKeepsItsValuesAndIsTriedAgain) {
   EXPECT_FALSE(SqlitePreferences(path).HasKey("money"));
   preferences.Save();
   EXPECT_EQ(SqlitePreferences(path).GetInt("money"), 7);
+}
+
+TEST_F(PreferencesFile, OneWhoseTableIsNotTheGamesOwnIsMovedAside) {
+  const std::vector<std::vector<const char*>> shapes = {
+      {"CREATE TABLE prefs(key TEXT, value)"},  // each save would add a row
+      {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)"},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, note)"},
+      {"CREATE TABLE p(key TEXT PRIMARY KEY, value)", "CREATE VIEW prefs AS SELECT * FROM p"},
+  };
+  int count = 0;
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.front());
+    std::filesystem::remove(path);
+    {
+      Database file(path);
+      for (const char* statement : shape) file.Run(statement);
+    }
+    SqlitePreferences preferences(path);
+    EXPECT_EQ(log.Count(fmt::format("{}.damaged-{}", path, ++count)), 1);
+    for (const int money : {6, 7}) {
+      preferences.SetInt("money", money);
+      preferences.Save();
+      EXPECT_EQ(SqlitePreferences(path).GetInt("money"), money);
+    }
+  }
+  EXPECT_EQ(log.Count("cannot save"), 0);
 }
 
 }  // namespace
