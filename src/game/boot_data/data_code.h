@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/scene/component.h"
@@ -151,6 +152,12 @@ class DataCode : public Component {
   }
   int GetDataMap_Per10Sec(int index, int level) const {
     return DATA_MAP_TABLE.Entry(index, "Per10Sec", level);
+  }
+  // The idle-income levels of a stage: as many as all three of their lists give.
+  int IncomeLevelCount(int index) const {
+    return std::min({DATA_MAP_TABLE.Count(index, "IncomeUpgradeMoneys"),
+                     DATA_MAP_TABLE.Count(index, "IncomeMax"),
+                     DATA_MAP_TABLE.Count(index, "Per10Sec")});
   }
   int GetDataMap_FundNormalTypes(int index, int level) const {
     return DATA_MAP_TABLE.Entry(index, "FundNormalTypes", level);

@@ -1,7 +1,6 @@
 #include "game/boot_data/main_code.h"
 
 #include "engine/scene/world.h"
-#include "game/boot_data/saved_indexes.h"
 #include "game/boot_data/sound_code.h"
 #include "game/services/odeeo_code.h"
 #include "platform/app_config.h"
@@ -21,17 +20,14 @@ void MainCode::LoadSuperData() {
   Preferences& store = GetWorld().Service<Preferences>();
   if (store.GetInt(kHasRunBeforeKey) == 0) return store.SetInt(kHasRunBeforeKey, 1);
   LoadGlobals(*this, store);
-  MendIndexes(*this);
+  mender_.MendGlobals(*this);
 }
 
 void MainCode::SaveSuperData() { SaveGlobals(*this, GetWorld().Service<Preferences>()); }
 
 void MainCode::LoadData(int _map_index) {
   LoadStage(*this, _map_index, GetWorld().Service<Preferences>());
-  // Only the balance knows how many levels there are. Every scene that uses them loads again.
-  if (dataCode->loaded && _map_index < DataCode::USE_MAP_MAX) {
-    MendLevels(*this, _map_index, *dataCode);
-  }
+  if (_map_index < DataCode::USE_MAP_MAX) mender_.MendStage(*this, _map_index);
 }
 
 void MainCode::SaveData(bool _now, int _map_index) {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/boot_data/pack_texts.h"
+#include "game/boot_data/saved_indexes.h"
 #include "game/boot_data/saved_values.h"
 
 namespace tide {
@@ -80,6 +81,9 @@ class MainCode : public Component, public PackTexts, public GlobalValues, public
   void IncomeSuspend();
   // Adds the income of the last absence to every entered stage, once. True when it did.
   bool IncomeAdd();
+  // The idle-income level that the balance is read at: the saved one, or the top of a balance
+  // with fewer levels.
+  int IncomeLevel(int _map_index) const;
 
   // --- Wallet (main_code_wallet.cpp). Callers check before they remove, and save afterwards.
 
@@ -120,6 +124,7 @@ class MainCode : public Component, public PackTexts, public GlobalValues, public
 
   std::string api_key;
   bool suspended_ = false;
+  SavedValueMender mender_;
 };
 
 }  // namespace tide

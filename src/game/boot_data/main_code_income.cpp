@@ -1,5 +1,6 @@
 // MainCode: the passing of time, in play and away, and the income that it earns.
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -52,7 +53,7 @@ bool MainCode::IncomeAdd() {
   const std::int64_t payments = offline_sec / kSecondsPerPayment;
   for (int stage = 0; stage < DataCode::USE_MAP_MAX; ++stage) {
     if (data_open[stage] == 0 || data_continue[stage] != 1) continue;
-    const int level = data_income_level[stage];
+    const int level = IncomeLevel(stage);
     const std::int64_t earned = payments * dataCode->GetDataMap_Per10Sec(stage, level);
     const std::int64_t cap = dataCode->GetDataMap_IncomeMax(stage, level);
     data_income[stage] = static_cast<int>(std::min(data_income[stage] + earned, cap));
@@ -61,6 +62,11 @@ bool MainCode::IncomeAdd() {
   data_quit_unixtime.clear();
   SaveSuperData();
   return true;
+}
+
+int MainCode::IncomeLevel(int _map_index) const {
+  return std::clamp(data_income_level.at(_map_index), 0,
+                    dataCode->IncomeLevelCount(_map_index) - 1);
 }
 
 void MainCode::OnFrame() {

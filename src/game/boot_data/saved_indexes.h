@@ -1,13 +1,28 @@
 #pragma once
 
-// A saved number that serves as an index may come from an edited file or an older balance. These
-// bring each one to its nearest valid value, with a warning.
+// A saved number may come from an edited or damaged file. This brings each one that no play can
+// reach to the nearest value that play can, and says so once a run for each key, however often the
+// stages are loaded again. A level is never lowered for the balance of the day: a balance with
+// fewer levels is read at its top instead, so the level is still there when the usual one returns.
+
+#include <set>
+#include <string>
 
 #include "game/boot_data/saved_values.h"
 
 namespace tide {
 
-void MendIndexes(GlobalValues& values);
-void MendLevels(StageValues& values, int stage, const DataCode& data);
+class SavedValueMender {
+ public:
+  void MendGlobals(GlobalValues& values);
+  void MendStage(StageValues& values, int stage);
+
+ private:
+  void Mend(int& value, int low, int high, const std::string& key);
+  template <std::size_t kColumns>
+  void Mend(std::array<int, kColumns>& row, int low, int high, const std::string& key);
+
+  std::set<std::string> told_;
+};
 
 }  // namespace tide

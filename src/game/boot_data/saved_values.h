@@ -51,6 +51,12 @@ struct StageValues {
   static constexpr int kUpgradeKinds = 3;
   // Every upgrade goes from level 0 to this one.
   static constexpr int kTopUpgradeLevel = 5;
+  // The most fish or dirt that the cart carries.
+  static constexpr int kCarriedMax = 32;
+  // The most goods or lots that the counter, the drive-thru and the packing station hold.
+  static constexpr int kStationMax = 50;
+  // The boxes that the packing station makes into one lot.
+  static constexpr int kBoxesPerLot = 4;
   static constexpr int kFundLevels = 11;
   static constexpr int kMapTokens = 4;
 

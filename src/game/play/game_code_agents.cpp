@@ -82,7 +82,7 @@ void GameCode::DestroyCustomerAgent() {
 }
 
 int GameCode::HiredWorkers() const {
-  return dataCode->GetDataSite_LevelWorkerNums(map_index, objectSite->level);
+  return dataCode->GetDataSite_LevelWorkerNums(map_index, objectSite->TableLevel());
 }
 
 void GameCode::CreateWorkerAgent() {

@@ -193,7 +193,7 @@ void StageCode::PlaySE(int num) { mainCode->soundCode->PlaySE(num, false); }
 
 int StageCode::IncomeLevelPrice() const {
   return dataCode->GetDataMap_IncomeUpgradeMoneys(selected_index,
-                                                  mainCode->data_income_level[selected_index]);
+                                                  mainCode->IncomeLevel(selected_index));
 }
 
 bool StageCode::CanBuyIncomeLevel() const {

@@ -72,7 +72,7 @@ void StageCode::RewardWindowRefresh(int /*_map_index*/) {
 
 void StageCode::UpgradeWindowRefresh(int /*_map_index*/) {
   const int stage = selected_index;
-  const int level = mainCode->data_income_level[stage];
+  const int level = mainCode->IncomeLevel(stage);
   const int points = mainCode->data_complete[stage];
   SetAmount(*objectUIMoneyBase, "base/tmp", mainCode->data_money[stage]);
   SetText(*objectUICompleteGauge, "text",

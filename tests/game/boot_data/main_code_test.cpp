@@ -115,9 +115,9 @@ TEST_F(SavedData, AnIndexOutOfRangeIsLoggedAndBroughtToTheNearestValidOne) {
   main.LoadData(0);
   EXPECT_EQ(main.data_map_index, 8);
   EXPECT_EQ(main.data_selected_skin_index, 0);
-  EXPECT_EQ(main.data_counter_level[0], game.Data().GetDataCounter_MaxLevelIndex(0) - 1);
+  EXPECT_EQ(main.data_counter_level[0], 99) << "a balance with more levels may come";
   EXPECT_EQ(main.data_upgrade_staff_level[0][1], 5);
-  EXPECT_EQ(log.Count("out of range"), 4);
+  EXPECT_EQ(log.Count("out of range"), 3);
 }
 
 using TimeAway = GameTest;

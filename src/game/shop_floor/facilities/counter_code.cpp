@@ -32,7 +32,7 @@ CounterCode::Terms CounterCode::UnlockTerms() const {
 }
 
 int CounterCode::LevelPrice() const {
-  return dataCode->GetDataCounter_LevelUpMoneys(Stage(), level);
+  return dataCode->GetDataCounter_LevelUpMoneys(Stage(), TableLevel());
 }
 
 int CounterCode::LevelCount() const { return dataCode->GetDataCounter_MaxLevelIndex(Stage()); }
@@ -40,11 +40,11 @@ int CounterCode::LevelCount() const { return dataCode->GetDataCounter_MaxLevelIn
 bool CounterCode::LevelGate() const { return mainCode->data_dust_first_destroy[Stage()] == 1; }
 
 bool CounterCode::Hired() const {
-  return dataCode->GetDataCounter_LevelUpTypes(Stage(), level) != 0;
+  return dataCode->GetDataCounter_LevelUpTypes(Stage(), TableLevel()) != 0;
 }
 
 float CounterCode::WorkSpeed() const {
-  return dataCode->GetDataCounter_LevelWorkSpeeds(Stage(), level);
+  return dataCode->GetDataCounter_LevelWorkSpeeds(Stage(), TableLevel());
 }
 
 bool CounterCode::FlagAllowed() const { return mainCode->data_stock_first_get[Stage()] == 1; }

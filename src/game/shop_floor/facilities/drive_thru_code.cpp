@@ -51,11 +51,11 @@ BuyerAgent* DriveThruCode::FrontBuyer() const {
 }
 
 bool DriveThruCode::Hired() const {
-  return dataCode->GetDataDriveThru_LevelUpTypes(Stage(), level) != 0;
+  return dataCode->GetDataDriveThru_LevelUpTypes(Stage(), TableLevel()) != 0;
 }
 
 float DriveThruCode::WorkSpeed() const {
-  return dataCode->GetDataDriveThru_LevelWorkSpeeds(Stage(), level);
+  return dataCode->GetDataDriveThru_LevelWorkSpeeds(Stage(), TableLevel());
 }
 
 int DriveThruCode::BasePrice(int upgrade_row) const {
@@ -76,7 +76,7 @@ bool DriveThruCode::LevelGate() const { return mainCode->data_lot_first_sell[Sta
 int DriveThruCode::LevelCount() const { return dataCode->GetDataDriveThru_MaxLevelIndex(Stage()); }
 
 int DriveThruCode::LevelPrice() const {
-  return dataCode->GetDataDriveThru_LevelUpMoneys(Stage(), level);
+  return dataCode->GetDataDriveThru_LevelUpMoneys(Stage(), TableLevel());
 }
 
 void DriveThruCode::Redraw() {

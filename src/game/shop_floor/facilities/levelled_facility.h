@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/shop_floor/facilities/unlockable_facility.h"
 
 namespace tide {
@@ -12,6 +14,9 @@ class LevelledFacility : public UnlockableFacility {
   SavedInt level;
 
   bool CanLevelUp() const { return IsOpen() && LevelGate() && level < LevelCount() - 1; }
+  // The level that the balance's lists are read at: the saved one, or the top of a balance with
+  // fewer levels. The saved level itself stays, for a balance that has them again.
+  int TableLevel() const { return std::clamp<int>(level, 0, LevelCount() - 1); }
   virtual int LevelPrice() const = 0;
   void HitLevelArea(bool _flag) { objectLevelUp.Hit(_flag); }
 

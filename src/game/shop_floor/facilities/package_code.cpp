@@ -79,17 +79,17 @@ PackageCode::Terms PackageCode::UnlockTerms() const {
 }
 
 int PackageCode::LevelPrice() const {
-  return dataCode->GetDataPackage_LevelUpMoneys(Stage(), level);
+  return dataCode->GetDataPackage_LevelUpMoneys(Stage(), TableLevel());
 }
 
 int PackageCode::LevelCount() const { return dataCode->GetDataPackage_MaxLevelIndex(Stage()); }
 
 bool PackageCode::Hired() const {
-  return dataCode->GetDataPackage_LevelUpTypes(Stage(), level) != 0;
+  return dataCode->GetDataPackage_LevelUpTypes(Stage(), TableLevel()) != 0;
 }
 
 float PackageCode::WorkSpeed() const {
-  return dataCode->GetDataPackage_LevelWorkSpeeds(Stage(), level);
+  return dataCode->GetDataPackage_LevelWorkSpeeds(Stage(), TableLevel());
 }
 
 bool PackageCode::AcceptsCart() const { return mainCode->data_stock_first_get2[Stage()] == 1; }

@@ -8,8 +8,8 @@ namespace tide {
 // Arrows: the unlock pad, the drop-off, the pick-up.
 class PackageCode : public StaffedFacility {
  public:
-  static constexpr int BOX_IN_STOCK_MAX = 4;
-  static constexpr int LOT_MAX = 50;
+  static constexpr int BOX_IN_STOCK_MAX = StageValues::kBoxesPerLot;
+  static constexpr int LOT_MAX = StageValues::kStationMax;
 
   std::array<Object*, BOX_IN_STOCK_MAX> objectBoxInStockOffset{};
   Object* objectBox = nullptr;  // where a finished lot comes from

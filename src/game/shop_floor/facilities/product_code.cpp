@@ -99,7 +99,7 @@ void ProductCode::GiveGoodsToCart() {
 
 void ProductCode::Produce() {
   if (!gameCode->objectCounter->IsOpen() || bush.count <= 0 || Full()) return;
-  if (!product_timer.Due(DeltaTime(), dataCode->GetDataProduct_LevelWorkSpeeds(row_, level)))
+  if (!product_timer.Due(DeltaTime(), dataCode->GetDataProduct_LevelWorkSpeeds(row_, TableLevel())))
     return;
   bush.Remove(1);
   Receive(Item::kStock);
@@ -107,7 +107,7 @@ void ProductCode::Produce() {
 }
 
 bool ProductCode::Full() const {
-  return stock.count >= dataCode->GetDataProduct_LevelStocks(row_, level);
+  return stock.count >= dataCode->GetDataProduct_LevelStocks(row_, TableLevel());
 }
 
 ProductCode::Terms ProductCode::UnlockTerms() const {
@@ -115,7 +115,9 @@ ProductCode::Terms ProductCode::UnlockTerms() const {
           dataCode->GetDataProduct_CompletePoint(row_)};
 }
 
-int ProductCode::LevelPrice() const { return dataCode->GetDataProduct_LevelUpMoneys(row_, level); }
+int ProductCode::LevelPrice() const {
+  return dataCode->GetDataProduct_LevelUpMoneys(row_, TableLevel());
+}
 
 int ProductCode::LevelCount() const { return dataCode->GetDataProduct_MaxLevelIndex(row_); }
 

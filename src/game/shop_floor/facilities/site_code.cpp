@@ -36,7 +36,9 @@ SiteCode::Terms SiteCode::UnlockTerms() const {
           dataCode->GetDataSite_CompletePoint(Stage())};
 }
 
-int SiteCode::LevelPrice() const { return dataCode->GetDataSite_LevelUpMoneys(Stage(), level); }
+int SiteCode::LevelPrice() const {
+  return dataCode->GetDataSite_LevelUpMoneys(Stage(), TableLevel());
+}
 
 int SiteCode::LevelCount() const { return dataCode->GetDataSite_MaxLevelIndex(Stage()); }
 

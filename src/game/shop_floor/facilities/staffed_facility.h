@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/boot_data/saved_values.h"
 #include "game/shop_floor/facilities/levelled_facility.h"
 
 namespace tide {
@@ -9,7 +10,7 @@ namespace tide {
 class StaffedFacility : public LevelledFacility {
  public:
   // The most that it holds of its item.
-  static constexpr int STOCK_MAX = 50;
+  static constexpr int STOCK_MAX = StageValues::kStationMax;
 
   Object* objectSeller = nullptr;     // the hired hand, with the figure
   Object* objectArea = nullptr;       // the floor marking where the work is done

@@ -1,5 +1,9 @@
 #include "game/shop_floor/player/myself_code.h"
 
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/physics/character_controller.h"
 #include "game/boot_data/amounts.h"
 #include "game/play/game_code.h"
@@ -11,6 +15,8 @@ namespace {
 constexpr float kFallSpeed = 5;
 // Full speed is reached with the knob a third of a unit from the ring.
 constexpr float kThrottlePerUnit = 3;
+// A saved place further than this from any walkable ground is off the stage.
+constexpr float kStageReach = 4;
 
 }  // namespace
 
@@ -38,14 +44,26 @@ void MyselfCode::Setup(int _continue) {
   arrow_looking_with_message = kNoHint;
   drop_speed_equipment_timer = drop_capacity_equipment_timer = drop_x2_equipment_timer = 0;
 
-  if (_continue != 0) {
-    Warp({mainCode->data_position_x[stage], MapMarker("MyselfZeroPosition").Position().y,
-          mainCode->data_position_z[stage]});
+  if (_continue == 0) {
+    Respawn();
+  } else if (const std::optional<Vec3> saved = SavedPlace()) {
+    Warp(*saved);
   } else {
+    LogWarning("the saved position of stage {} is off the stage; starting at the entrance", stage);
     Respawn();
   }
   objectSmokeTrail->SetActive(true);
   SetGait(false);
+}
+
+std::optional<Vec3> MyselfCode::SavedPlace() const {
+  const Vec3 place{mainCode->data_position_x[Stage()], MapMarker("MyselfZeroPosition").Position().y,
+                   mainCode->data_position_z[Stage()]};
+  if (!std::isfinite(place.x) || !std::isfinite(place.z)) return std::nullopt;
+  // Wherever he can stand, the surface that agents walk on is close by.
+  const NavSurface* surface = gameCode->_surface.Get();
+  if (surface && !surface->Sample(place, kStageReach)) return std::nullopt;
+  return place;
 }
 
 void MyselfCode::OnFrame() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/animation/tween.h"
+#include "game/boot_data/saved_values.h"
 #include "game/shop_floor/item_holder.h"
 
 namespace tide {
@@ -16,9 +18,9 @@ class SwipeAngleCode;
 class MyselfCode : public ItemHolder {
  public:
   // The size of each pile's pool; for fish and dirt also the most that can be carried.
-  static constexpr int BUSH_MAX = 32;
+  static constexpr int BUSH_MAX = StageValues::kCarriedMax;
   static constexpr int STOCK_MAX = 32;
-  static constexpr int DUST_MAX = 32;
+  static constexpr int DUST_MAX = StageValues::kCarriedMax;
   static constexpr int LOT_MAX = 32;
   static constexpr float ARROW_LOOKING_CHECK_TIME = 0.5f;
   static constexpr int kNoHint = -1;
@@ -102,6 +104,8 @@ class MyselfCode : public ItemHolder {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
+  // Where the save left the shopkeeper; nothing when that is no place on this stage.
+  std::optional<Vec3> SavedPlace() const;
   void Walk();
   void SetGait(bool running);
   void RunBoosts();

@@ -1,0 +1,120 @@
+// Saves that no play can make: edited by hand, or damaged. The game plays on from the nearest
+// values that play can reach, and says so once.
+
+#include "game/play/play_ui_test.h"
+#include "game/shop_floor/facilities/all_facilities.h"
+
+namespace tide {
+namespace {
+
+constexpr int kOpen = UnlockableFacility::STATUS_OPEN;
+
+// The first stage as far as its packing station, entered before.
+PreparedSave OpenShop() {
+  PreparedSave save = PreparedSave().With("data_continue[0]", 1);
+  for (const char* facility :
+       {"entrance_status[0]", "table_status[0][0]", "product_status[0][0]", "site_status[0]",
+        "counter_status[0]", "drive_thru_status[0]", "package_status[0]"}) {
+    save = save.With(std::string("data_") + facility, kOpen);
+  }
+  return save;
+}
+
+class SavedMending : public PlayUiTest {
+ protected:
+  int Told(std::string_view key) { return log.Count(fmt::format("the saved {} is", key)); }
+  Vec3 Start() { return game.Get("MyselfStartPosition").Position(); }
+  Vec3 Where() { return Myself().Owner().Position(); }
+};
+
+TEST_F(SavedMending, AmountsBeyondReachArePlayedFromTheirRangeAndToldOnce) {
+  struct Case {
+    const char* key;
+    int saved;
+    int mended;
+  };
+  const Case cases[] = {{"data_money[0]", std::numeric_limits<int>::min(), 0},
+                        {"data_money[0]", DataCode::MONEY_MAX + 1, DataCode::MONEY_MAX},
+                        {"data_ticket", 123'456, DataCode::TICKET_MAX},
+                        {"data_token", -5, 0},
+                        {"data_bush[0]", 33, MyselfCode::BUSH_MAX},
+                        {"data_stock[0]", -2, 0},
+                        {"data_counter_stock[0]", 51, CounterCode::STOCK_MAX},
+                        {"data_drive_thru_lot[0]", -1, 0},
+                        {"data_package_box_in_stock[0]", 5, PackageCode::BOX_IN_STOCK_MAX},
+                        {"data_table_dust[0][0]", -3, 0},
+                        {"data_counter_output_money[0]", -100, 0},
+                        {"data_site_level[0]", -1, 0}};
+  for (const auto& [key, saved, mended] : cases) {
+    SCOPED_TRACE(key);
+    const int told = Told(key);
+    Enter(OpenShop().With(key, saved));
+    game.Main().LoadData(0);  // as each scene does
+    EXPECT_EQ(Told(key), told + 1);
+    game.Main().SaveData(true, 0);
+    game.Main().SaveSuperData();
+    EXPECT_EQ(game.Prefs().GetInt(key), mended);
+    game.Quit();
+  }
+  EXPECT_EQ(log.Count("out of range"), std::ssize(cases));
+
+  Enter(OpenShop()
+            .With("data_money[0]", -1)
+            .With("data_counter_stock[0]", -4)
+            .With("data_package_lot[0]", 60));
+  EXPECT_EQ(Play().Money(), 0);
+  EXPECT_EQ(Play().objectCounter->stock.count, 0);
+  EXPECT_EQ(Play().objectPackage->lot.count, PackageCode::LOT_MAX);
+  EXPECT_EQ(Play().objectUIMoneyBase->Get<Text>("base/tmp").GetText(), "0");
+}
+
+TEST_F(SavedMending, APlaceOffTheStageStartsAtTheEntrance) {
+  for (const float x : {3e38f, -1000.0f, 0.0f}) {
+    SCOPED_TRACE(x);
+    Enter(OpenShop().With("data_position_x[0]", x).With("data_position_z[0]", 1.0f));
+    if (x == 0) {
+      EXPECT_NEAR(Where().x, 0, 0.01f);
+      EXPECT_NEAR(Where().z, 1, 0.01f);
+      EXPECT_EQ(log.Count("off the stage"), 2);
+    } else {
+      EXPECT_NEAR(Where().x, Start().x, 0.01f);
+      EXPECT_NEAR(Where().z, Start().z, 0.01f);
+    }
+    EXPECT_TRUE(Steer());
+    game.Quit();
+  }
+}
+
+// Another balance may have fewer levels for a while. Play reads such a balance at its top, and
+// the level is all there again when the usual balance returns.
+TEST_F(SavedMending, ABalanceWithFewerLevelsLeavesTheSavedLevelAlone) {
+  using SiteTable = decltype(DataCode::DATA_SITE_TABLE);
+  const PreparedSave save = OpenShop().With("data_site_level[0]", 2);
+  game.Launch(save);
+  ASSERT_TRUE(game.RunUntilScene("game"));
+  DataCode& data = game.Data();
+  const int usual_workers = data.GetDataSite_LevelWorkerNums(0, 2);
+  const int fewer_workers = data.GetDataSite_LevelWorkerNums(0, 1);
+  ASSERT_NE(usual_workers, fewer_workers);
+  for (const SiteTable::Cell cell :
+       {SiteTable::Cell("LevelUpMoneys"), SiteTable::Cell("LevelUpTypes"),
+        SiteTable::Cell("LevelWorkerNums")}) {
+    const std::string list = data.DATA_SITE_TABLE.Text(0, cell);
+    data.DATA_SITE_TABLE.Store(0, cell.index, list.substr(0, list.find(',', list.find(',') + 1)));
+  }
+  ASSERT_EQ(data.GetDataSite_MaxLevelIndex(0), 2);
+  ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
+  EXPECT_EQ(Play().objectSite->TableLevel(), 1);
+  EXPECT_FALSE(Play().objectSite->CanLevelUp());
+  EXPECT_TRUE(game.RunUntil([&] { return Play().CheckWorkerAgentNum() == fewer_workers; }));
+
+  game.Restart();
+  ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
+  EXPECT_EQ(game.Main().data_site_level[0], 2);
+  EXPECT_EQ(Play().objectSite->TableLevel(), 2);
+  EXPECT_TRUE(game.RunUntil([&] { return Play().CheckWorkerAgentNum() == usual_workers; }));
+  EXPECT_EQ(log.Count("out of range"), 0);
+}
+
+}  // namespace
+}  // namespace tide
