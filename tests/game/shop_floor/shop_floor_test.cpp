@@ -144,7 +144,7 @@ TEST_F(ShopFloor, FishBecomeGoodsSalesAMealAndDirt) {
   ASSERT_TRUE(Visit("prefabProduct0/Product/BushArea", [&] { return !Myself().Carrying(); }));
   ASSERT_TRUE(
       Visit("prefabProduct0/Product/StockArea", [&] { return Myself().stock.count >= kGuests; }));
-  ASSERT_TRUE(Visit("prefabCounter/Counter/StockArea", [&] { return !Myself().Carrying(); }));
+  ASSERT_TRUE(Visit("prefabCounter/Counter/SupplyArea", [&] { return !Myself().Carrying(); }));
   game.RunFor(2s);
   EXPECT_EQ(Takings(), 0) << "nobody is at the till";
 
