@@ -222,7 +222,7 @@ void Bot::Unload(bool to_package) {
   } else if (myself.dust.count > 0 || target->Full()) {
     walker_.WalkTo(game.objectDustBox->Owner().Child("StaffAgentTarget/Target_Put").Position());
   } else {
-    Visit(*target, "StockArea");
+    Visit(*target, "SupplyArea");
   }
   Wait(2, [&myself] { return !myself.Carrying(); });
 }

@@ -75,9 +75,9 @@ void Referee::CheckCounts(const GameCode& game) {
     kinds += game.myselfCode->Pile(item).count > 0;
   }
   CheckWithin("the kinds of load", kinds, 1);
-  CheckWithin("the counter's goods", game.objectCounter->stock.count, CounterCode::STOCK_MAX);
-  CheckWithin("the drive-thru's lots", game.objectDriveThru->lot.count, DriveThruCode::STOCK_MAX);
-  CheckWithin("the goods to pack", game.objectPackage->stock.count, PackageCode::STOCK_MAX);
+  CheckWithin("the counter's goods", game.objectCounter->stock.count, CounterCode::SUPPLY_MAX);
+  CheckWithin("the drive-thru's lots", game.objectDriveThru->lot.count, DriveThruCode::LOT_MAX);
+  CheckWithin("the goods to pack", game.objectPackage->stock.count, PackageCode::SUPPLY_MAX);
   CheckWithin("the packed lots", game.objectPackage->lot.count, PackageCode::LOT_MAX);
   for (const auto& product : game.objectProduct) {
     CheckWithin("a machine's goods", product->stock.count, ProductCode::STOCK_MAX);

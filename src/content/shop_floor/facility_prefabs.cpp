@@ -54,14 +54,14 @@ void AddStaffing(StaffedFacility& facility, Item item, const Vec3& pile, const V
   Object& root = facility.Owner();
   Object& base = AddWidePile(root, "PileOffset", pile);
   (item == Item::kLot ? facility.objectLotOffset : facility.objectStockOffset) = &base;
-  AddStandingPlace<StockTriggerCode>(facility, "StockArea", drop_off,
-                                     item == Item::kLot ? "box" : "goods_in", Palette::kBlue);
+  AddStandingPlace<SupplyTriggerCode>(facility, "SupplyArea", drop_off,
+                                      item == Item::kLot ? "box" : "goods_in", Palette::kBlue);
   AddTarget(root, "StaffAgentTarget", "Target_Put", drop_off);
 
   Object& flag =
       AddBubble(AddBillboard(*facility.objectBody, "Flag", pile), "wanted", {1.4f, 1.3f});
   AddAirIcon(flag, "icon", "box", {0, 0}, 1);
-  facility.objectStockFlag = &flag;
+  facility.objectSupplyFlag = &flag;
   facility.objectSeller = &facility.objectBody->AddChild("Seller", hand);
   facility.objectHuman = &AddFigure(*facility.objectSeller, role, Vec3(0));
 }

@@ -39,7 +39,7 @@ TEST_F(SavedMending, AmountsBeyondReachArePlayedFromTheirRangeAndToldOnce) {
                         {"data_token", -5, 0},
                         {"data_bush[0]", 33, MyselfCode::BUSH_MAX},
                         {"data_stock[0]", -2, 0},
-                        {"data_counter_stock[0]", 51, CounterCode::STOCK_MAX},
+                        {"data_counter_stock[0]", 51, CounterCode::SUPPLY_MAX},
                         {"data_drive_thru_lot[0]", -1, 0},
                         {"data_package_box_in_stock[0]", 5, PackageCode::BOX_IN_STOCK_MAX},
                         {"data_table_dust[0][0]", -3, 0},

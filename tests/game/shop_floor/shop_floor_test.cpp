@@ -1,12 +1,11 @@
 #include <limits>
 
-#include "driver/walker.h"
 #include "engine/ui/sprite_renderer.h"
-#include "game/play/play_ui_test.h"
 #include "game/shop_floor/agents/mob_agent_code.h"
 #include "game/shop_floor/agents/worker_agent_code.h"
 #include "game/shop_floor/facilities/all_facilities.h"
 #include "game/shop_floor/facilities/money_pile.h"
+#include "game/shop_floor/shop_floor_test.h"
 
 namespace tide {
 namespace {
@@ -24,7 +23,7 @@ PreparedSave SmallShop() {
   return save.With("data_bush_first_in[0]", ProductCode::kTutorialFish);
 }
 
-class ShopFloor : public PlayUiTest {
+class ShopFloor : public ShopFloorTest {
  protected:
   CounterCode& Counter() { return *Play().objectCounter; }
   TableCode& Table() { return *Play().objectTable[0]; }
@@ -54,25 +53,12 @@ class ShopFloor : public PlayUiTest {
     return nullptr;
   }
 
-  // Walks there, and stands until `done`. The walk may be cut short by what it sets off.
-  bool Visit(std::string_view path, const std::function<bool()>& done) {
-    game.RunUntil([this] { return !Myself().CameraBusy(); });
-    walker.WalkTo(path);
-    return game.RunUntil(done);
-  }
-
-  void WaitForPlay() {
-    ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
-  }
-
   // Leaves a worker, who has not yet begun to fish, in slot 0.
   void EnterWithAWorker() {
     Enter(SmallShop().With("data_site_level[0]", 1));
     ASSERT_TRUE(game.RunUntil([this] { return Play().objectWorkerAgent[0] && SwimmingFish(); }));
     ASSERT_EQ(Play().objectWorkerAgent[0]->bush.count, 0);
   }
-
-  Walker walker{game};
 };
 
 TEST_F(ShopFloor, APadTakesTheLastCoinsThenWaitsAndOpensAtExactlyItsPrice) {
@@ -144,7 +130,7 @@ TEST_F(ShopFloor, FishBecomeGoodsSalesAMealAndDirt) {
   ASSERT_TRUE(Visit("prefabProduct0/Product/BushArea", [&] { return !Myself().Carrying(); }));
   ASSERT_TRUE(
       Visit("prefabProduct0/Product/StockArea", [&] { return Myself().stock.count >= kGuests; }));
-  ASSERT_TRUE(Visit("prefabCounter/Counter/StockArea", [&] { return !Myself().Carrying(); }));
+  ASSERT_TRUE(Visit("prefabCounter/Counter/SupplyArea", [&] { return !Myself().Carrying(); }));
   game.RunFor(2s);
   EXPECT_EQ(Takings(), 0) << "nobody is at the till";
 

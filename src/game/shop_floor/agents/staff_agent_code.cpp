@@ -143,7 +143,7 @@ void StaffAgentCode::Walk() {
   const Job& job = CurrentJob();
   const int there = Workplace().Pile(job.item).count;
   if (job.fetches && there == 0) SetAction(status, STATUS_SLEEP);
-  if (!job.fetches && there >= StaffedFacility::STOCK_MAX) SetAction(status, STATUS_DUST_BOX);
+  if (!job.fetches && there >= StaffedFacility::SUPPLY_MAX) SetAction(status, STATUS_DUST_BOX);
 }
 
 bool StaffAgentCode::WorkDone() const {

@@ -81,11 +81,11 @@ int DriveThruCode::LevelPrice() const {
 
 void DriveThruCode::Redraw() {
   SalesFacility::Redraw();
-  const bool stocked_once = mainCode->data_lot_first_put[Stage()] == 1;
+  const bool supplied_once = mainCode->data_lot_first_put[Stage()] == 1;
   ShowArrows({
       status == STATUS_UNLOCK,
-      IsOpen() && AcceptsCart() && !stocked_once,
-      IsOpen() && stocked_once && mainCode->data_lot_first_sell[Stage()] != 1,
+      IsOpen() && AcceptsCart() && !supplied_once,
+      IsOpen() && supplied_once && mainCode->data_lot_first_sell[Stage()] != 1,
   });
 }
 

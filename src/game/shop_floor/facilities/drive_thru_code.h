@@ -8,7 +8,7 @@ namespace tide {
 // Arrows: the unlock pad, the drop-off, the sell spot.
 class DriveThruCode : public SalesFacility {
  public:
-  static constexpr int LOT_MAX = STOCK_MAX;
+  static constexpr int LOT_MAX = SUPPLY_MAX;
 
   DriveThruCode();
 

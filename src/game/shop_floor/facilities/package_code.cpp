@@ -15,7 +15,7 @@ PackageCode::PackageCode()
 }
 
 void PackageCode::OnFirstFrame() {
-  BuildPile(Item::kStock, STOCK_MAX, &Owner());
+  BuildPile(Item::kStock, SUPPLY_MAX, &Owner());
   BuildPile(Item::kLot, LOT_MAX, &Owner());
   box_in_stock.Build(gameCode->prefabStock.at(HaveType()), BOX_IN_STOCK_MAX, objectBoxInStockOffset,
                      0, objectBox);
@@ -42,8 +42,8 @@ void PackageCode::OnOpened() {
 
 void PackageCode::UpdateOpen() {
   PayLevelPad();
-  TakeStockFromCart();
-  TakeStockFromStaff();
+  TakeSupplyFromCart();
+  TakeSupplyFromStaff();
   if (Hired() && HiredHandDue() && box_in_stock.count < BOX_IN_STOCK_MAX) Pack();
   if (box_in_stock.late >= BOX_IN_STOCK_MAX && lot.count < LOT_MAX) MakeLot();
   if (CartTakes(in_lot_area, Item::kLot)) GiveLotToCart();

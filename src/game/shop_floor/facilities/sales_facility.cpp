@@ -13,12 +13,12 @@ constexpr Color kLevelFill = Color::FromBytes(92, 230, 92);
 
 }  // namespace
 
-void SalesFacility::OnFirstFrame() { BuildPile(StockedItem(), STOCK_MAX, &Owner()); }
+void SalesFacility::OnFirstFrame() { BuildPile(SuppliedItem(), SUPPLY_MAX, &Owner()); }
 
 void SalesFacility::UpdateOpen() {
   PayLevelPad();
-  TakeStockFromCart();
-  TakeStockFromStaff();
+  TakeSupplyFromCart();
+  TakeSupplyFromStaff();
   if (Hired()) {
     SellByHiredHand();
   } else if (in_sell_area) {
@@ -38,7 +38,7 @@ void SalesFacility::SellByHiredHand() {
 
 void SalesFacility::SellByHand() {
   LoopAreaClip("anim_area_green_loop");
-  if (!Pile(StockedItem()).HasLanded() || !in_sell_area.timer.Due(DeltaTime())) return;
+  if (!Pile(SuppliedItem()).HasLanded() || !in_sell_area.timer.Due(DeltaTime())) return;
   if (BuyerAgent* buyer = BuyerWhoWantsMore()) {
     if (buyer->StillWanted() == 1) OnServedByHand();
     SellTo(*buyer);
@@ -55,7 +55,7 @@ void SalesFacility::SellTo(BuyerAgent& buyer) {
   const int row = gameCode->MyselfRow(GameCode::MYSELF_PROFIT);
   moneyPile->Add(Scaled(BasePrice(row), dataCode->OUTPUT_MONEY_MULTI));
   gameCode->PlaySE(SoundCode::SE_GAIN);
-  HandOver(StockedItem(), *this, buyer);
+  HandOver(SuppliedItem(), *this, buyer);
   OnSale();
 }
 

@@ -13,17 +13,17 @@ constexpr float kSecondsUntilIdle = 1;
 
 }  // namespace
 
-void StaffedFacility::TakeStockFromCart() {
-  if (!in_stock_area || Full() || Myself().Pile(item_).count <= 0 || !AcceptsCart()) return;
-  if (!in_stock_area.timer.Due(DeltaTime())) return;
+void StaffedFacility::TakeSupplyFromCart() {
+  if (!in_supply_area || Full() || Myself().Pile(item_).count <= 0 || !AcceptsCart()) return;
+  if (!in_supply_area.timer.Due(DeltaTime())) return;
   OnCartDelivery();
   HandOver(item_, Myself(), *this);
 }
 
-void StaffedFacility::TakeStockFromStaff() {
+void StaffedFacility::TakeSupplyFromStaff() {
   if (Full()) return;
   StaffAgentCode* staff =
-      NextStaff(in_stock_area, staff_job_,
+      NextStaff(in_supply_area, staff_job_,
                 [this](const StaffAgentCode& member) { return member.Pile(item_).count > 0; });
   if (staff) HandOver(item_, *staff, *this);
 }
@@ -49,8 +49,8 @@ void StaffedFacility::Redraw() {
   LevelledFacility::Redraw();
   objectArea->SetActive(IsOpen());
   objectSeller->SetActive(IsOpen() && Hired());
-  objectStockFlag->SetActive(IsOpen() && Pile(item_).count == 0 && FlagAllowed());
-  objectStockFlag->Get<Picture>("icon").sprite = gameCode->ItemIcon(item_);
+  objectSupplyFlag->SetActive(IsOpen() && Pile(item_).count == 0 && FlagAllowed());
+  objectSupplyFlag->Get<Picture>("icon").sprite = gameCode->ItemIcon(item_);
 }
 
 }  // namespace tide
