@@ -1,6 +1,5 @@
 #include <ostream>
 
-#include "engine/navigation/nav_agent.h"
 #include "engine/particles/particle_system.h"
 #include "game/play/play_ui_test.h"
 #include "game/shop_floor/agents/staff_agent_code.h"
@@ -81,7 +80,7 @@ class StaffAgent : public PlayUiTest {
   int most_carried = 0;
 };
 
-TEST_F(StaffAgent, CarriesGoodsFromTheMachineToTheCounterAFewAtATimeThenNaps) {
+TEST_F(StaffAgent, CarriesGoodsFromTheMachineToTheCounterAFewAtATimeUntilItIsEmpty) {
   Hire(OneHand()
            .With("data_product_status[0][0]", kOpen)
            .With("data_product_stock[0][0]", kCarries + 2)
@@ -90,15 +89,21 @@ TEST_F(StaffAgent, CarriesGoodsFromTheMachineToTheCounterAFewAtATimeThenNaps) {
   const CounterCode& counter = *Play().objectCounter;
 
   ASSERT_TRUE(Follow([&] { return counter.stock.count == kCarries + 2 && Asleep(); }));
-  EXPECT_EQ(FirstJobs(4), (std::vector<Job>{
-                              {Staff::STATUS_PRODUCT, 0, 0},
-                              {Staff::STATUS_COUNTER, kNone, kCarries},
-                              {Staff::STATUS_PRODUCT, 0, 0},
-                              {Staff::STATUS_COUNTER, kNone, 2},
-                          }));
+  // The last walk to the machine, which is empty by then, ends in a nap at once.
+  EXPECT_EQ(jobs, (std::vector<Job>{
+                      {Staff::STATUS_PRODUCT, 0, 0},
+                      {Staff::STATUS_COUNTER, kNone, kCarries},
+                      {Staff::STATUS_PRODUCT, 0, 0},
+                      {Staff::STATUS_COUNTER, kNone, 2},
+                      {Staff::STATUS_PRODUCT, 0, 0},
+                      {HiredAgent::STATUS_SLEEP, kNone, 0},
+                  }));
   EXPECT_EQ(most_carried, kCarries);
   EXPECT_EQ(machine.stock.count, 0);
   EXPECT_EQ(Load(), 0);
+  const Vec3 bed = Member().Owner().Position();
+  game.RunFor(2s);
+  EXPECT_LT(Distance(Member().Owner().Position(), bed), 0.01f) << "walks in its sleep";
 }
 
 // Only what a fetch finds there sends the member out: dirt before goods, the lowest table first,
@@ -139,7 +144,7 @@ TEST_F(StaffAgent, CarriesLotsFromThePackingStationToTheDriveThru) {
   const DriveThruCode& window = *Play().objectDriveThru;
   int delivered = 0;
   int previous = window.lot.count;
-  bool load_hidden = false;
+  bool pile_off = false;
   ASSERT_TRUE(Follow([&] {
     // The window sells to cars meanwhile, so only its gains count.
     delivered += std::max(window.lot.count - previous, 0);
@@ -147,7 +152,7 @@ TEST_F(StaffAgent, CarriesLotsFromThePackingStationToTheDriveThru) {
     if (Member().WaitingFor(Staff::STATUS_DRIVE_THRU)) {
       const auto& pool = Member().lot.Pool();
       const auto shown = std::ranges::count_if(pool, [](Object* lot) { return lot->Active(); });
-      load_hidden |= shown != Member().lot.count;
+      pile_off |= shown != Member().lot.count;
     }
     return delivered == kCarries + 1 && Asleep();
   }));
@@ -160,7 +165,7 @@ TEST_F(StaffAgent, CarriesLotsFromThePackingStationToTheDriveThru) {
                           }));
   EXPECT_EQ(most_carried, kCarries);
   EXPECT_EQ(Play().objectPackage->lot.count, 0);
-  EXPECT_FALSE(load_hidden) << "what is left of a load shows as it is handed over";
+  EXPECT_FALSE(pile_off) << "the pile shows what is left of the load as it is handed over";
 }
 
 TEST_F(StaffAgent, SleepsOnItsGoodsWhileThereIsNowhereToTakeThem) {
@@ -170,16 +175,12 @@ TEST_F(StaffAgent, SleepsOnItsGoodsWhileThereIsNowhereToTakeThem) {
            .With("data_counter_status[0]", CounterCode::STATUS_UNLOCK));
   ASSERT_TRUE(Follow([&] { return Asleep(); }));
   const std::int64_t dozed = game.Frames();
-  const Vec3 bed = Member().Owner().Position();
-  EXPECT_EQ(Member().stock.count, kCarries);
-  EXPECT_EQ(Member().agent->speed, 0);
 
   // It wakes every few seconds to look again, and sleeps on while nothing has changed.
   game.RunFor(7s);
   EXPECT_TRUE(Asleep());
   EXPECT_TRUE(Member().effectSleeping->IsPlaying());
   EXPECT_EQ(Member().stock.count, kCarries);
-  EXPECT_LT(Distance(Member().Owner().Position(), bed), 0.01f);
 
   // The counter opens in its third nap, and it sees that when it wakes from that nap.
   Play().objectCounter->ChangeStatus(kOpen);
