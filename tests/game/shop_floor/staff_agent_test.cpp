@@ -74,7 +74,7 @@ class StaffAgent : public PlayUiTest {
     return {jobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(std::min(count, jobs.size()))};
   }
 
-  bool Asleep() { return Member().status == HiredAgent::STATUS_SLEEP; }
+  bool Asleep() { return Member().status == Staff::STATUS_SLEEP; }
 
   std::vector<Job> jobs;
   int most_carried = 0;
@@ -96,7 +96,7 @@ TEST_F(StaffAgent, CarriesGoodsFromTheMachineToTheCounterAFewAtATimeUntilItIsEmp
                       {Staff::STATUS_PRODUCT, 0, 0},
                       {Staff::STATUS_COUNTER, kNone, 2},
                       {Staff::STATUS_PRODUCT, 0, 0},
-                      {HiredAgent::STATUS_SLEEP, kNone, 0},
+                      {Staff::STATUS_SLEEP, kNone, 0},
                   }));
   EXPECT_EQ(most_carried, kCarries);
   EXPECT_EQ(machine.stock.count, 0);
@@ -161,7 +161,7 @@ TEST_F(StaffAgent, CarriesLotsFromThePackingStationToTheDriveThru) {
                               {Staff::STATUS_DRIVE_THRU, kNone, kCarries},
                               {Staff::STATUS_PACKAGE_GET, kNone, 0},
                               {Staff::STATUS_DRIVE_THRU, kNone, 1},
-                              {HiredAgent::STATUS_SLEEP, kNone, 0},
+                              {Staff::STATUS_SLEEP, kNone, 0},
                           }));
   EXPECT_EQ(most_carried, kCarries);
   EXPECT_EQ(Play().objectPackage->lot.count, 0);
@@ -191,7 +191,7 @@ TEST_F(StaffAgent, SleepsOnItsGoodsWhileThereIsNowhereToTakeThem) {
 }
 
 TEST_F(StaffAgent, ThrowsItsGoodsAwayWhenTheCounterFillsUpOnTheWay) {
-  constexpr int kFull = StaffedFacility::STOCK_MAX;
+  constexpr int kFull = 50;  // goods on the counter
   Hire(OneHand()
            .With("data_product_status[0][0]", kOpen)
            .With("data_product_stock[0][0]", kCarries)
