@@ -75,6 +75,11 @@ class StaffAgent : public PlayUiTest {
   }
 
   bool Asleep() { return Member().status == Staff::STATUS_SLEEP; }
+  // A new Z has come out lately: they rise one after another while the member sleeps.
+  bool ZsRising() {
+    return std::ranges::any_of(Member().effectSleeping->Particles(),
+                               [](const Particle& z) { return z.age < 1.5f; });
+  }
 
   std::vector<Job> jobs;
   int most_carried = 0;
@@ -101,9 +106,18 @@ TEST_F(StaffAgent, CarriesGoodsFromTheMachineToTheCounterAFewAtATimeUntilItIsEmp
   EXPECT_EQ(most_carried, kCarries);
   EXPECT_EQ(machine.stock.count, 0);
   EXPECT_EQ(Load(), 0);
+
+  // It wakes for a moment every few seconds to look again, and sleeps on where it is, with its
+  // Z's still rising.
   const Vec3 bed = Member().Owner().Position();
-  game.RunFor(2s);
-  EXPECT_LT(Distance(Member().Owner().Position(), bed), 0.01f) << "walks in its sleep";
+  game.RunFor(1s);
+  bool zs_stopped = false;
+  for (int frame = 0; frame < static_cast<int>(8s / GameDriver::kFrame); ++frame) {
+    game.Step();
+    zs_stopped |= Asleep() && !ZsRising();
+  }
+  EXPECT_LT(Distance(Member().Owner().Position(), bed), Staff::ARRIVE_DISTANCE) << "sleepwalks";
+  EXPECT_FALSE(zs_stopped);
 }
 
 // Only what a fetch finds there sends the member out: dirt before goods, the lowest table first,
