@@ -120,8 +120,7 @@ TEST_F(StaffAgent, CarriesGoodsFromTheMachineToTheCounterAFewAtATimeUntilItIsEmp
   EXPECT_FALSE(zs_stopped);
 }
 
-// Only what a fetch finds there sends the member out: dirt before goods, the lowest table first,
-// and never more than a load of dirt at once.
+// Dirt comes before goods, the lowest dirty table first, and a heap of dirt takes several loads.
 TEST_F(StaffAgent, TakesDirtToTheDustBoxBeforeFetchingGoods) {
   constexpr int kHeap = Staff::DUST_MAX + 8;
   PreparedSave save = OneHand()
