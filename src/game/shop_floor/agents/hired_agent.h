@@ -15,9 +15,10 @@ class HiredAgent : public AgentCode {
   int target_index = -1;
 
  protected:
+  // Play leaves an effect that emits already as it is, and restarts one that is only fading out.
   void UpdateSleepingEffect() {
     if (status != STATUS_SLEEP) return effectSleeping->Stop();
-    if (!effectSleeping->IsPlaying()) effectSleeping->Play();
+    effectSleeping->Play();
   }
 
   float timer = 0;
