@@ -140,7 +140,7 @@ TEST_F(GuideArrow, OnceTheLastArrowGoesOffTheHintClearsAndTheGuideStaysHidden) {
   Begin();
   ASSERT_EQ(HintOnScreen(), 60);
 
-  Myself().Warp(game.Get("prefabCounter/Counter/StockArea").Position());
+  Myself().Warp(game.Get("prefabCounter/Counter/SupplyArea").Position());
   ASSERT_TRUE(game.RunUntil([this] { return !Myself().Carrying(); }, 3s));
   game.RunFor(kNextLook);
   EXPECT_EQ(Hint(), kNoHint);

@@ -214,7 +214,7 @@ TEST_F(StaffAgent, ThrowsItsGoodsAwayWhenTheCounterFillsUpOnTheWay) {
   ASSERT_TRUE(Follow([&] { return Member().sub == Staff::SUB_COUNTER_GOTO; }));
 
   // The shopkeeper brings the last good that the counter has room for.
-  Myself().Warp(game.Get("prefabCounter/Counter/StockArea").Position());
+  Myself().Warp(game.Get("prefabCounter/Counter/SupplyArea").Position());
   ASSERT_TRUE(Follow([&] { return Member().status == Staff::STATUS_DUST_BOX; }, 2s));
   EXPECT_EQ(Play().objectCounter->stock.count, kFull);
   EXPECT_EQ(Member().stock.count, kCarries);
