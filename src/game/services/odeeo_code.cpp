@@ -59,7 +59,10 @@ void OdeeoCode::SubscribePlacement(const std::string& placementId) {
   AudioAdSdk::IconAd* ad = Sdk().FindIconAd(placementId);
   if (!ad) return;
   std::vector<sigc::connection>& slots = placement_slots_[placementId];
+  slots.push_back(
+      ad->availability_changed.connect(sigc::mem_fun(*this, &OdeeoCode::AdOnAvailabilityChanged)));
   slots.push_back(ad->shown.connect(sigc::mem_fun(*this, &OdeeoCode::AdOnShow)));
+  slots.push_back(ad->show_failed.connect(sigc::mem_fun(*this, &OdeeoCode::AdOnShowFailed)));
   slots.push_back(ad->rewarded.connect(sigc::mem_fun(*this, &OdeeoCode::AdOnReward)));
 }
 
@@ -92,6 +95,11 @@ void OdeeoCode::OnInitializationFinished() {
 void OdeeoCode::OnInitializationFailed(int errorParam, const std::string& error) {
   LogWarning("### audio ads failed to start: {} ({})", error, errorParam);
 }
+
+// An ad that comes and goes, or fails to show, needs no answer: the bars move only for one that
+// plays.
+void OdeeoCode::AdOnAvailabilityChanged(bool /*flag*/) {}
+void OdeeoCode::AdOnShowFailed(const std::string& /*description*/) {}
 
 void OdeeoCode::AdOnShow() { MoveBars(kBarsAside); }
 

@@ -32,7 +32,9 @@ class OdeeoCode : public Component {
   const std::string& IconPlacement() const;
   void OnInitializationFinished();
   void OnInitializationFailed(int errorParam, const std::string& error);
+  void AdOnAvailabilityChanged(bool flag);
   void AdOnShow();
+  void AdOnShowFailed(const std::string& description);
   void AdOnReward(float amount);
   void MoveBars(int layout);
 
