@@ -1,6 +1,8 @@
+#include "engine/audio/audio_source.h"
 #include "engine/ui/ui_input.h"
 #include "game/play/play_ui_test.h"
 #include "game/services/video_code_for_ui.h"
+#include "platform/app_config.h"
 #include "platform/http_client.h"
 
 namespace tide {
@@ -164,6 +166,28 @@ TEST_F(Windows, EachPromotionalClipLinksToAPageOfTheSite) {
     ASSERT_TRUE(game.RunUntil([&] { return page->done; }));
     EXPECT_NE(page->text.find(video.titles[clip]), std::string::npos) << video.urls[clip];
   }
+}
+
+TEST_F(Windows, TheSettingsOpenThePrivacyAndTermsPagesOfTheSite) {
+  Enter(GrownShop());
+  const std::string site = game.GetWorld().Service<AppConfig>().hosts.site;
+  const AudioSource& sound = game.Get<AudioSource>("AudioSE3");
+  game.TapWhenReady("ButtonConfig");
+  for (const auto& [button, path, heading] : {std::tuple{"btn_info", "/privacy/", "<h1>Privacy"},
+                                              {"btn_terms", "/rule/", "<h1>Terms of use"}}) {
+    SCOPED_TRACE(button);
+    const int sounds = sound.PlayCount();
+    game.TapWhenReady(std::string("WindowConfig/mat/") + button);
+    EXPECT_EQ(game.device.opened_urls.back(), site + path);
+    EXPECT_EQ(sound.PlayCount(), sounds + 1);
+    EXPECT_EQ(sound.clip, game.Main().soundCode->audioClipSe[SoundCode::SE_CONFIRM]);
+
+    const auto page = game.GetWorld().Service<HttpClient>().Send({.url = site + path});
+    ASSERT_TRUE(game.RunUntil([&] { return page->done; }));
+    EXPECT_NE(page->text.find(heading), std::string::npos);
+  }
+  EXPECT_EQ(game.device.opened_urls.size(), 2u);
+  EXPECT_TRUE(Play().CheckWindowOpen()) << "a page opens beside the game";
 }
 
 TEST_F(Windows, SettingsAreSavedAndALostNetworkEndsPlay) {
