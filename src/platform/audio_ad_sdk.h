@@ -44,6 +44,8 @@ class AudioAdSdk {
   virtual void SetConsent(bool on) = 0;
   virtual void SetDoNotSell(bool on) = 0;
   virtual void SetPaused(bool paused) = 0;
+  // How loud the ads are heard, from 0 for silent to 1, at once and from then on.
+  virtual void SetVolume(float volume) = 0;
 
   // Takes the place of an earlier ad of that placement.
   virtual IconAd& CreateIconAd(const std::string& placement) = 0;

@@ -54,6 +54,16 @@ TEST(BakedSound, EffectsAreShortEndInSilenceAndNeverClipOverTheMusic) {
   EXPECT_LT(Peak(Levels("bgm0")) / 2 + 3 * peaks[2] + std::ranges::max(peaks), 1);
 }
 
+TEST(BakedSound, TheAudioAdIsAShortStingThatNeverClipsOverTheMusic) {
+  const std::vector<float> sting = Levels("audio_ad");
+  EXPECT_GT(sting.size(), 2 * 44100u);
+  EXPECT_LT(sting.size(), 6 * 44100u);
+  EXPECT_EQ(sting.front(), 0);
+  EXPECT_EQ(sting.back(), 0);
+  // Over the music at half volume, and an effect or two.
+  EXPECT_LT(Peak(Levels("bgm0")) / 2 + Peak(sting), 0.7f);
+}
+
 using BakedVideo = WorldTest;
 
 TEST_F(BakedVideo, EachClipDecodesMovesAndPlaysToItsEnd) {

@@ -73,7 +73,60 @@ Tape Fanfare() {
   return Record(1.6, 0.29, cues);
 }
 
+// In eighths of a second or so, which keeps the score below readable.
+struct Note {
+  double at;
+  const char* pitch;
+  double held;
+};
+
+void Play(std::vector<Cue>& cues, Voice (*instrument)(double, double), double gain,
+          std::initializer_list<Note> notes) {
+  constexpr double kEighth = 0.2;
+  for (const Note& note : notes) {
+    cues.push_back({note.at * kEighth, instrument(Pitch(note.pitch), note.held * kEighth), gain});
+  }
+}
+
 }  // namespace
+
+Tape RecordAudioAd() {
+  std::vector<Cue> cues;
+  // Two chimes call for the ear, then the pan runs up, turns and lands on a chord.
+  Play(cues, Chime, 1, {{0, "E6", 0.5}, {0.75, "A6", 1.5}});
+  Play(cues, SteelPan, 1,
+       {{3, "C5", 1},
+        {4, "E5", 1},
+        {5, "G5", 1},
+        {6, "A5", 1.5},
+        {7.5, "G5", 0.5},
+        {8, "F5", 1},
+        {9, "A5", 1},
+        {10, "C6", 1},
+        {11, "D6", 1},
+        {12, "B5", 1},
+        {13, "G5", 1},
+        {14, "D6", 1},
+        {15, "C6", 4}});
+  Play(cues, Marimba, 0.45, {{15, "E5", 4}, {15, "G5", 4}});
+  Play(cues, Chime, 0.3, {{15, "E6", 0.5}, {15.33, "G6", 0.5}, {15.66, "C7", 1.5}});
+  Play(cues, Bass, 0.8, {{3, "C3", 3}, {6, "A2", 2}, {8, "F2", 4}, {12, "G2", 3}, {15, "C3", 4}});
+  for (const auto& [at, chord] : {std::pair{3.0, std::array{"G3", "C4", "E4"}},
+                                  {6.0, {"A3", "C4", "E4"}},
+                                  {8.0, {"A3", "C4", "F4"}},
+                                  {10.0, {"A3", "C4", "F4"}},
+                                  {12.0, {"B3", "D4", "G4"}},
+                                  {15.0, {"G3", "C4", "E4"}}}) {
+    constexpr double kBetweenStrings = 0.06;  // in eighths
+    for (int string = 0; string < 3; ++string) {
+      Play(cues, Ukulele, 0.22, {{at + string * kBetweenStrings, chord[string], 0.6}});
+    }
+  }
+  for (int step = 3; step < 15; ++step) {
+    cues.push_back({step * 0.2, Shaker(step), step % 2 ? 0.35 : 0.2});
+  }
+  return Record(4.1, 0.32, cues);
+}
 
 std::vector<Tape> RecordEffects() {
   return {Confirm(), Cancel(), Gain(), MoneyStep(), PickUp(), PutDown(), Boost(), Fanfare()};

@@ -8,4 +8,8 @@ namespace tide {
 // that four of them at once over the music do not clip.
 std::vector<Tape> RecordEffects();
 
+// What the stand-in for the audio ads plays: a bright sting of a few seconds, plainly an ad and
+// plainly not the shop's own tune.
+Tape RecordAudioAd();
+
 }  // namespace tide

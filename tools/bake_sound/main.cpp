@@ -7,6 +7,7 @@
 
 int main() try {
   tide::RecordMusic().Save("bgm0.wav");
+  tide::RecordAudioAd().Save("audio_ad.wav");
   int number = 0;
   for (const tide::Tape& effect : tide::RecordEffects()) {
     effect.Save("se" + std::to_string(number++) + ".wav");

@@ -5,6 +5,9 @@ namespace tide {
 namespace {
 
 constexpr Vec2 kRowSize{700, 120};
+constexpr Vec2 kFootButtonSize{700, 130};
+constexpr float kFootButtonBottom = 135;
+constexpr float kFootButtonPitch = 155;
 constexpr std::array kDebugLabels{"+100 points", "Choice stage 1", "Go to stage", "+10000 money",
                                   "+10 points",  "Hide HUD",       "Language"};
 
@@ -14,6 +17,12 @@ Toggle& AddSetting(Object& card, std::string name, float y, std::string_view ico
   AddIcon(row, "icon", icon, {50, 0}, 100, Anchor::kLeft);
   AddCaption(row, "label", Inset(124, 0, 250, 0), key, Inked(50, Align::kStart));
   return AddToggle(card, std::move(name), At({kRowSize.x / 2 - 115, y}, {230, 96}, Anchor::kTop));
+}
+
+// The place of a wide button, in rows counted up from the foot of the card.
+Placement FootButton(int row) {
+  return At({0, kFootButtonBottom + static_cast<float>(row) * kFootButtonPitch}, kFootButtonSize,
+            Anchor::kBottom);
 }
 
 void AddDebugButtons(Object& window, GameCode& game) {
@@ -31,7 +40,7 @@ void AddDebugButtons(Object& window, GameCode& game) {
 void AddConfigWindow(Object& screen, GameCode& game) {
   Object& window = AddPopUpWindow(screen, "WindowConfig", "mat");
   game.objectUIWindowConfig = &window;
-  Object& card = AddCard(window, "mat", At({0, 40}, {860, 940}), "config.title");
+  Object& card = AddCard(window, "mat", At({0, 40}, {860, 1095}), "config.title");
   Bind(AddCloseButton(card), game, &GameCode::PushedButtonConfigClose);
 
   AddSetting(card, "Toggle_Sound", -180, "sound", "config.sound")
@@ -40,12 +49,12 @@ void AddConfigWindow(Object& screen, GameCode& game) {
       .changed.connect(sigc::mem_fun(game, &GameCode::ChangedToggleVib));
   AddPrivacyControls(card, At({0, -460}, kRowSize, Anchor::kTop));
 
-  Bind(AddButton(card, "btn_respawn", At({0, 290}, {700, 130}, Anchor::kBottom), Tone::kTake,
-                 "config.respawn", "respawn"),
+  Bind(AddButton(card, "btn_respawn", FootButton(2), Tone::kTake, "config.respawn", "respawn"),
        game, &GameCode::PushedButtonConfigRespawn);
-  Bind(AddButton(card, "btn_info", At({0, 135}, {700, 130}, Anchor::kBottom), Tone::kPlain,
-                 "config.privacy", "eye"),
-       game, &GameCode::PushedButtonConfigInfo);
+  Bind(AddButton(card, "btn_info", FootButton(1), Tone::kPlain, "config.privacy", "eye"), game,
+       &GameCode::PushedButtonConfigInfo);
+  Bind(AddButton(card, "btn_terms", FootButton(0), Tone::kPlain, "config.terms", "terms"), game,
+       &GameCode::PushedButtonConfigTerms);
   AddDebugButtons(window, game);
 }
 

@@ -6,7 +6,9 @@
 namespace tide {
 namespace {
 
-constexpr float kButtonPadding = 22;
+constexpr float kIconPadding = 22;
+// Of a button's height, between its lettering and its sides.
+constexpr float kLetteringPadding = 0.3f;
 
 TextStyle ButtonLettering(const Placement& button) {
   return Outlined(std::clamp(button.size.y * 0.4f, 30.0f, 60.0f));
@@ -14,11 +16,11 @@ TextStyle ButtonLettering(const Placement& button) {
 
 // Adds the icon, if any, and gives the room that is left for the lettering.
 Placement AddButtonIcon(Object& button, const Placement& placement, std::string_view icon) {
-  const float size = icon.empty() ? 0 : std::min(placement.size.y * 0.62f, 96.0f);
-  if (!icon.empty()) {
-    AddIcon(button, "icon", icon, {kButtonPadding + size / 2, kButtonLip / 2}, size, Anchor::kLeft);
-  }
-  return Inset(kButtonPadding + size * 1.06f, kButtonLip + 6, kButtonPadding, 4);
+  const float padding = std::max(placement.size.y * kLetteringPadding, kIconPadding);
+  if (icon.empty()) return Inset(padding, kButtonLip + 6, padding, 4);
+  const float size = std::min(placement.size.y * 0.62f, 96.0f);
+  AddIcon(button, "icon", icon, {kIconPadding + size / 2, kButtonLip / 2}, size, Anchor::kLeft);
+  return Inset(kIconPadding + size * 1.06f, kButtonLip + 6, padding, 4);
 }
 
 }  // namespace

@@ -16,6 +16,12 @@ std::optional<Vec2> Text::LinkCenter(std::string_view id) {
   return frame.ToScreen(frame.rect.Center() + *center);
 }
 
+Rect Text::Bounds() {
+  const UiFrame frame = UiFrame::Of(Owner());
+  const Rect bounds = LaidOut(GetWorld(), frame.rect.Size()).Bounds();
+  return {bounds.min + frame.rect.Center(), bounds.max + frame.rect.Center()};
+}
+
 Vec2 Text::Extent() { return LaidOut(GetWorld(), UiFrame::Of(Owner()).rect.Size()).Extent(); }
 
 void Text::Draw(Painter& painter, const UiFrame& frame) {

@@ -26,6 +26,8 @@ class Text : public UiElement, public Label, public Tinted {
   std::optional<Vec2> LinkCenter(std::string_view id);
   // The size of the text as it is shown, in local units.
   Vec2 Extent();
+  // What the letters and their outline cover as they are shown, in local units.
+  Rect Bounds();
 
   void Draw(Painter& painter, const UiFrame& frame) override;
   bool TakesTouch(const Vec2& local) override;

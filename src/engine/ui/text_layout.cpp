@@ -40,12 +40,31 @@ Rect TextLayout::Glyph::Cell() const {
 TextLayout::TextLayout(Font& font, std::string_view text, const TextStyle& style, const Vec2& box) {
   RichText rich = RichText::Parse(text, style);
   links_ = std::move(rich.links);
+  if (style.outline.a > 0) outline_width_ = style.outline_width;
   glyphs_.reserve(rich.characters.size());
   for (const RichText::Character& c : rich.characters) {
     glyphs_.push_back({c, Vec2(0), c.code == '\n' ? 0 : font.Advance(c.code, c.bold) * c.size});
   }
-  Place(style, box, Fit(style, {box.x > 0 ? box.x : kNoLimit, box.y > 0 ? box.y : kNoLimit}));
+  // The outline reaches past the letters at both ends, and must fit as well.
+  float largest = 0;
+  for (const Glyph& glyph : glyphs_) largest = std::max(largest, glyph.size);
+  const float reach = 2 * outline_width_ * largest;
+  const float scale =
+      Fit(style, {box.x > 0 ? box.x : kNoLimit, box.y > 0 ? box.y : kNoLimit}, reach);
+  Place(style, box - reach * scale, scale);
   std::erase_if(glyphs_, [](const Glyph& glyph) { return glyph.code == '\n'; });
+}
+
+Rect TextLayout::Bounds() const {
+  Rect bounds{Vec2(kNoLimit), Vec2(-kNoLimit)};
+  for (const Glyph& glyph : glyphs_) {
+    if (glyph.code <= ' ') continue;
+    const float reach = outline_width_ * glyph.size;
+    bounds.min = glm::min(bounds.min, glyph.pen - Vec2(reach, (1 - kAscent) * glyph.size + reach));
+    bounds.max =
+        glm::max(bounds.max, glyph.pen + Vec2(glyph.advance + reach, kAscent * glyph.size + reach));
+  }
+  return bounds.Empty() ? Rect{} : bounds;
 }
 
 std::optional<std::string> TextLayout::LinkAt(const Vec2& point) const {
@@ -105,17 +124,18 @@ void TextLayout::AddLine(std::size_t begin, std::size_t end) {
   lines_.push_back(line);
 }
 
-float TextLayout::Fit(const TextStyle& style, const Vec2& box) {
+float TextLayout::Fit(const TextStyle& style, const Vec2& box, float reach) {
   float scale = 1;
   while (true) {
-    const bool words_whole = BreakLines(style.wrap ? box.x / scale : kNoLimit);
+    const bool words_whole = BreakLines(style.wrap ? box.x / scale - reach : kNoLimit);
     if (!style.shrink_to_fit) return 1;
-    const bool fits = words_whole && extent_.y * scale <= box.y;
+    const bool fits = words_whole && (extent_.y + reach) * scale <= box.y;
     if (!style.wrap || fits || scale < kSmallestWrappedScale) break;
     scale *= kShrinkStep;
   }
   for (const int axis : {0, 1}) {
-    if (extent_[axis] * scale > box[axis]) scale = box[axis] / extent_[axis];
+    const float drawn = extent_[axis] + reach;
+    if (drawn * scale > box[axis]) scale = box[axis] / drawn;
   }
   return scale;
 }

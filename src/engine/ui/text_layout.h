@@ -22,6 +22,8 @@ class TextLayout {
 
   const std::vector<Glyph>& Glyphs() const { return glyphs_; }
   const Vec2& Extent() const { return extent_; }
+  // What the letters and their outline cover.
+  Rect Bounds() const;
   std::optional<std::string> LinkAt(const Vec2& point) const;
   std::optional<Vec2> LinkCenter(std::string_view id) const;
 
@@ -36,14 +38,16 @@ class TextLayout {
   // False when a word had to be split.
   bool BreakLines(float width);
   void AddLine(std::size_t begin, std::size_t end);
-  float Fit(const TextStyle& style, const Vec2& box);
+  // The scale at which the text fits `box` with `reach` more on each axis.
+  float Fit(const TextStyle& style, const Vec2& box, float reach);
   void Place(const TextStyle& style, const Vec2& box, float scale);
 
   std::vector<Glyph> glyphs_;
   std::vector<std::string> links_;
   std::vector<Line> lines_;
   Vec2 extent_{0};
-  float gap_below_ = 0;  // what the last line adds if another follows
+  float gap_below_ = 0;      // what the last line adds if another follows
+  float outline_width_ = 0;  // in ems, beyond each letter
 };
 
 }  // namespace tide

@@ -1,6 +1,8 @@
 #include "game/boot_data/sound_code.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/scene/world.h"
+#include "platform/audio_ad_sdk.h"
 
 namespace tide {
 namespace {
@@ -42,6 +44,8 @@ void SoundCode::SetBGMVolume(float data) {
 
 void SoundCode::SetSEVolume(float data) {
   for (Object* object : EffectObjects()) object->Get<AudioSource>().SetVolume(data);
+  // The audio ads are heard as loud as the effects, and not at all while the sound is off.
+  GetWorld().Service<AudioAdSdk>().SetVolume(data);
 }
 
 std::array<Object*, 4> SoundCode::EffectObjects() const {

@@ -293,6 +293,7 @@ class GameCode : public Component, public PlayScene {
   void PushedButtonConfig();
   void PushedButtonConfigClose();
   void PushedButtonConfigInfo();
+  void PushedButtonConfigTerms();
   void PushedButtonConfigRespawn();
   void PushedButtonStage();
   void PushedButtonShop();

@@ -35,6 +35,11 @@ void GameCode::PushedButtonConfigInfo() {
   utilityCode->OpenPrivacyPolicy();
 }
 
+void GameCode::PushedButtonConfigTerms() {
+  PlaySE(SoundCode::SE_CONFIRM);
+  utilityCode->OpenTermsOfUse(utilityCode->CheckLanguage(mainCode->debug_lang));
+}
+
 void GameCode::PushedButtonConfigRespawn() {
   PushedButtonConfigClose();
   myselfCode->Respawn();

@@ -1,5 +1,7 @@
 #include "stand_ins/ads/audio_ad_stand_in.h"
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/assets.h"
 #include "engine/ui/image.h"
 #include "stand_ins/ads/test_ads.h"
 
@@ -20,6 +22,10 @@ class AudioAdStandIn::Icon : public IconAd {
   void Show() override {
     if (!Available() || sdk_.faults_.display) return show_failed.emit("the ad cannot be played");
     view_ = ShowIconAd(sdk_.GetWorld(), Place());
+    AudioSource& sound = view_->Add<AudioSource>();
+    sound.clip = sdk_.jingle_;
+    sound.SetVolume(sdk_.volume_);
+    sound.Play();
     seconds_left_ = kAdSeconds;
     sdk_.log_.Record(
         {kName,
@@ -33,6 +39,10 @@ class AudioAdStandIn::Icon : public IconAd {
     if (!Playing()) return;
     std::exchange(view_, nullptr)->Destroy();
     availability_changed.emit(Available());
+  }
+
+  void SetVolume(float volume) {
+    if (Playing()) view_->Get<AudioSource>().SetVolume(volume);
   }
 
   void Advance(float seconds) {
@@ -62,7 +72,7 @@ class AudioAdStandIn::Icon : public IconAd {
 };
 
 AudioAdStandIn::AudioAdStandIn(EventLog& log, const AdFaults& faults)
-    : log_(log), faults_(faults) {}
+    : log_(log), faults_(faults), jingle_(BakedPath("sound/audio_ad.wav")) {}
 
 AudioAdStandIn::~AudioAdStandIn() = default;
 
@@ -71,6 +81,11 @@ void AudioAdStandIn::Start(const std::string& app_key) {
     if (app_key.empty()) return start_failed.emit(1, "there is no app key");
     if (!std::exchange(started_, true)) start_finished.emit();
   });
+}
+
+void AudioAdStandIn::SetVolume(float volume) {
+  volume_ = volume;
+  for (const auto& [placement, icon] : icons_) icon->SetVolume(volume);
 }
 
 AudioAdSdk::IconAd& AudioAdStandIn::CreateIconAd(const std::string& placement) {

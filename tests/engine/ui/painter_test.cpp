@@ -66,13 +66,15 @@ TEST_F(Painting, AnyGarbageIsDrawnInsideItsBox) {
       "</link>", "\n", "<size=1e-9>", "\xE3", "魚",  "\xFF", "word ",   "<u>",    "<line-height="};
   Random random(7);
   Text& text = AddRect(root, "text", At({0, 0}, {300, 120})).Add<Text>();
+  const Rect box{{-150.1f, -60.1f}, {150.1f, 60.1f}};
   for (int round = 0; round < 300; ++round) {
     std::string garbage;
     for (int i = random.Int(0, 40); i > 0; --i) garbage += pieces[random.Int(0, pieces.size())];
     text.SetStyle({.outline = kBlack, .wrap = round % 2 == 0});
     text.SetText(garbage);
     Draw();
-    ASSERT_TRUE(text.Extent().x <= 300.1f && text.Extent().y <= 120.1f) << garbage;
+    const Rect drawn = text.Bounds();  // the outline too
+    ASSERT_TRUE(drawn.Empty() || (box.Contains(drawn.min) && box.Contains(drawn.max))) << garbage;
   }
 }
 

@@ -1,8 +1,10 @@
 #include <httplib.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/ui_input.h"
 #include "game/play/play_ui_test.h"
 #include "game/services/video_code_for_ui.h"
+#include "platform/app_config.h"
 
 namespace tide {
 namespace {
@@ -172,6 +174,26 @@ TEST_F(Windows, EachPromotionalClipLinksToAPageOfTheSite) {
     EXPECT_NE(BrowserFetch(video.urls[clip]).find(video.titles[clip]), std::string::npos)
         << video.urls[clip];
   }
+}
+
+TEST_F(Windows, TheSettingsOpenThePrivacyAndTermsPagesOfTheSite) {
+  Enter(GrownShop());
+  const std::string site = game.GetWorld().Service<AppConfig>().hosts.site;
+  const AudioSource& sound = game.Get<AudioSource>("AudioSE3");
+  game.TapWhenReady("ButtonConfig");
+  for (const auto& [button, path, heading] : {std::tuple{"btn_info", "/privacy/", "<h1>Privacy"},
+                                              {"btn_terms", "/rule/", "<h1>Terms of use"}}) {
+    SCOPED_TRACE(button);
+    const int sounds = sound.PlayCount();
+    game.TapWhenReady(std::string("WindowConfig/mat/") + button);
+    EXPECT_EQ(game.device.opened_urls.back(), site + path);
+    EXPECT_EQ(sound.PlayCount(), sounds + 1);
+    EXPECT_EQ(sound.clip, game.Main().soundCode->audioClipSe[SoundCode::SE_CONFIRM]);
+
+    EXPECT_NE(BrowserFetch(site + path).find(heading), std::string::npos);
+  }
+  EXPECT_EQ(game.device.opened_urls.size(), 2u);
+  EXPECT_TRUE(Play().CheckWindowOpen()) << "a page opens beside the game";
 }
 
 TEST_F(Windows, SettingsAreSavedAndALostNetworkEndsPlay) {

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/assets.h"
 #include "engine/ui/ui_input.h"
 #include "game/_ZKLauncher/Basic/privacy_tracking_consent.h"
 #include "game/_ZKLauncher/Basic/privacy_tracking_consent_prefs.h"
 #include "game/boot_data/play_scene.h"
+#include "game/boot_data/sound_code.h"
 #include "game/services/ad_mob_app_open_ad_code.h"
 #include "game/services/max_code.h"
 #include "game/services/odeeo_code.h"
@@ -213,6 +216,25 @@ TEST_F(Ads, TheIconAdMovesTheBarsAsideAndFollowsTheConsent) {
               ElementsAre(Parameter("consent", "1"), Parameter("do_not_sell", "0")));
   EXPECT_THAT(heard.at(1).parameters,
               ElementsAre(Parameter("consent", "0"), Parameter("do_not_sell", "1")));
+}
+
+TEST_F(Ads, AnIconAdPlaysItsJingleOnceAsLoudAsTheEffects) {
+  StartWithoutPlay(PreparedSave().With("data_volume", 0.0f));
+  game.RunFrames(3);
+  OdeeoCode& audio = *game.Main().odeeoCode;
+  audio.CreateIconAd();
+  audio.ShowIconAd();
+  const AudioSource& jingle = game.Get<AudioSource>("IconAd");
+  EXPECT_EQ(jingle.clip.Path(), BakedPath("sound/audio_ad.wav"));
+  EXPECT_TRUE(jingle.IsPlaying());
+  EXPECT_EQ(jingle.Volume(), 0) << "the sound is off";
+
+  game.Main().soundCode->SetSEVolume(1);
+  EXPECT_EQ(jingle.Volume(), 1);
+  game.RunFor(GameDriver::Duration(jingle.clip.Length()));
+  EXPECT_FALSE(jingle.IsPlaying());
+  EXPECT_EQ(jingle.PlayCount(), 1);
+  EXPECT_TRUE(game.GetWorld().Find("IconAd")) << "the ad goes on after its jingle";
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "content/store/store.h"
+#include "content/ui/theme.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_frame.h"
+#include "game/play/game_code.h"
+#include "game/play/stage_code.h"
+#include "stand_ins/ads/test_ads.h"
+#include "support/game_test.h"
+
+namespace tide {
+namespace {
+
+using testing::IsEmpty;
+
+// What a label leaves free inside its button, beyond the button's outline, and above its lip.
+constexpr float kOutline = 6;
+constexpr Vec2 kFree{18, 6};
+const Vec2 kBottomLeft(kOutline + kFree.x, kOutline + kButtonLip + kFree.y);
+const Vec2 kTopRight(kOutline + kFree.x, kOutline + kFree.y);
+
+// A rectangle of `part` in the local units of `frame`.
+Rect Within(const UiFrame& frame, const Object& part, const Rect& rect) {
+  const UiFrame own = UiFrame::Of(part);
+  return {frame.ToLocal(own.ToScreen(rect.min)), frame.ToLocal(own.ToScreen(rect.max))};
+}
+
+bool Inside(const Rect& inner, const Rect& outer) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
+}
+
+class ButtonLabels : public GameTest, public testing::WithParamInterface<const char*> {
+ protected:
+  // The labels of buttons, shown or not, that come too near an edge. Captions that are meant to
+  // hang over the edge of their button are left out. A caption has a text for each language.
+  std::vector<std::string> Crowded() {
+    std::vector<std::string> crowded;
+    game.GetWorld().ForEachObject([&](Object& button) {
+      if (!button.Find<Button>()) return;
+      const UiFrame face = UiFrame::Of(button);
+      for (const char* name : {"label", "num"}) {
+        Object* label = button.FindChild(name);
+        if (!label || !Inside(Within(face, *label, UiFrame::Of(*label).rect), face.rect)) continue;
+        label->ForEachInTree([&](Object& part) {
+          Text* text = part.Find<Text>();
+          if (!text || text->GetText().empty()) return;
+          const Rect drawn = Within(face, part, text->Bounds());
+          const Rect room{face.rect.min + kBottomLeft, face.rect.max - kTopRight};
+          if (!Inside(drawn, room)) {
+            crowded.push_back(fmt::format("{} \"{}\"", part.Path(), text->GetText()));
+          }
+        });
+      }
+    });
+    return crowded;
+  }
+};
+
+TEST_P(ButtonLabels, KeepClearOfTheEdgesInEveryWindowAndDialog) {
+  game.device.language = GetParam();
+  game.asked_consent_before = false;
+  game.Launch(GrownShop());
+  ASSERT_TRUE(game.RunUntil([&] { return game.ConsentAsked(); }));
+  EXPECT_THAT(Crowded(), IsEmpty());
+  game.AnswerConsent(true);
+  ASSERT_TRUE(game.RunUntilScene("resource"));
+  EXPECT_THAT(Crowded(), IsEmpty());
+
+  ASSERT_TRUE(game.RunUntil([&] {
+    return game.GetWorld().Find("GameCode") &&
+           game.Get<GameCode>("GameCode").state == GameCode::STATE_PLAY;
+  }));
+  // The rules write the prices and the amounts as each window opens.
+  GameCode& play = game.Get<GameCode>("GameCode");
+  play.UpgradeRefresh();
+  play.ShopRefresh();
+  play.SubShopVipPackRefresh();
+  play.SubShopAdsFreePackRefresh();
+  play.SkinRefresh();
+  play.FundRefresh();
+  play.PopupFundManagerRefresh();
+  play.PopupFundCEORefresh();
+  play.WindowSpeedTimeRefresh();
+  play.IncomeRefresh();
+  ShowConsentFlow(game.GetWorld(), [](bool) {});
+  StartPurchase(game.GetWorld(), DataCode::PRODUCT_VIP_PACK);
+  game.Step();
+  EXPECT_THAT(Crowded(), IsEmpty());
+
+  game.GetWorld().LoadScene("stage");
+  ASSERT_TRUE(game.RunUntil([&] {
+    return game.GetWorld().Find("StageCode") &&
+           game.Get<StageCode>("StageCode").state == StageCode::STATE_MAIN;
+  }));
+  StageCode& map = game.Get<StageCode>("StageCode");
+  map.EntryWindowRefresh(1);
+  map.RewardWindowRefresh(1);
+  map.UpgradeWindowRefresh(0);
+  EXPECT_THAT(Crowded(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ButtonLabels, testing::Values("en", "ja"));
+
+}  // namespace
+}  // namespace tide
