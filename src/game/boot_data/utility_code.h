@@ -49,7 +49,7 @@ class UtilityCode : public Component {
   void ReviewFromiOS() {}
   void OpenPrivacyPolicy() const;
   void OpenTermsOfUse(const std::string& _lang) const;
-  // -1 on any other system.
+  // Parts of the system's version text after "iPhone OS" or "iOS"; -1 for a part that is no number.
   int GetiOSMajorVersion() const;
   int GetiOSMinorVersion() const;
   bool IsIPad() const;
