@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 #include <variant>
 
 #include "engine/scene/component.h"
@@ -31,6 +32,10 @@ class DataCode : public Component {
   static constexpr int TOKEN_MAX = 99'999;
   static constexpr int FISH_KIND_MAX = 9;
   static constexpr int TABLE_CHAIR_MAX = 4;
+
+  // The kinds of upgrade rows: the shopkeeper's and the staff's.
+  static constexpr std::string_view UPGRADE_TYPE_MYSELF = "MYSELF";
+  static constexpr std::string_view UPGRADE_TYPE_STAFF = "STAFF";
 
   // --- Rows of each table, and cells of each row
 
@@ -429,6 +434,15 @@ class DataCode : public Component {
   int GetDataDelivery_Min(int index) const { return DATA_DELIVERY_TABLE.Int(index, "Min"); }
   int GetDataDelivery_Max(int index) const { return DATA_DELIVERY_TABLE.Int(index, "Max"); }
   int GetDataDelivery_Money(int index) const { return DATA_DELIVERY_TABLE.Int(index, "Money"); }
+
+  // --- The row of a stage's facility or upgrade, in the tables whose rows name their stage. The
+  // rows before the first that matches are read as far as it takes to tell. A slot that has no
+  // row goes by the first row.
+
+  int TableRow(int stage, int slot) const;
+  int ProductRow(int stage, int slot) const;
+  int OfficeRow(int stage, int slot) const;
+  int UpgradeRow(int stage, std::string_view type, int level) const;
 
   // --- For the reader of the document
 
