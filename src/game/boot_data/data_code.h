@@ -455,6 +455,10 @@ class DataCode : public Component {
   // Both in the order of the document.
   static std::span<const Setting> Settings();
   std::array<BalanceTable*, kTableLayouts.size()> Tables();
+  // Reads every cell that play can come to read on the stages in use, as play reads it, and
+  // throws the DataError of the first that does not hold what its getter needs. So a document
+  // that play could not use fails as a download, and never in the middle of a stage.
+  void CheckPlayReads() const;
 
   // Set once a whole document has been read.
   bool loaded = false;
