@@ -136,9 +136,11 @@ TEST_F(Mutations, ABalanceDocumentIsReadOrRefused) {
   EXPECT_LT(refused, kRounds);
 }
 
-TEST_F(Mutations, OddBalanceCellsCostLoggedErrorsAndNoMore) {
+TEST_F(Mutations, OddBalanceCellsAreRefusedByTheDownloadOrCostNothing) {
+  const int kRounds = 8 * kScale;
   const Json good = Json::parse(MakeBalanceDocument(AssetPath("balance"), "def"));
-  for (int round = 0; round < 8 * kScale; ++round) {
+  int refused = 0;
+  for (int round = 0; round < kRounds; ++round) {
     Json document = good;
     const auto spoil = [&](Json& cell) {
       if (random.Chance(0.04f)) cell = std::to_string(Pick(kOddInts));
@@ -151,12 +153,19 @@ TEST_F(Mutations, OddBalanceCellsCostLoggedErrorsAndNoMore) {
     GameDriver run;
     run.Launch(GrownShop());
     run.GetWorld().Provide<HttpClient>(http);
-    ASSERT_TRUE(run.RunUntilScene("game")) << round;
-    run.RunFor(10s);
-    for (const std::string& error : log.TakeErrors()) {
-      EXPECT_NE(error.find("data error"), error.npos) << round << ": " << error;
+    World& world = run.GetWorld();
+    ASSERT_TRUE(run.RunUntil([&] {
+      return world.Find("ConnectError") || world.SceneName() == "game";
+    })) << round;
+    if (world.SceneName() != "game") {
+      ++refused;
+      continue;
     }
+    run.RunFor(10s);
+    EXPECT_EQ(log.TakeErrors(), std::vector<std::string>()) << round;
   }
+  EXPECT_GT(refused, 0);
+  EXPECT_LT(refused, kRounds);
 }
 
 TEST_F(Mutations, ABackEndReplyLeavesTheClientReadyForTheNextRequest) {

@@ -55,6 +55,7 @@ void ReadBalanceDocument(std::string text, DataCode& data) {
   if (root.is_discarded()) throw DataError("the document is not JSON");
   for (BalanceTable* table : data.Tables()) ReadTable(root, *table);
   for (const DataCode::Setting& setting : DataCode::Settings()) ReadSetting(root, setting, data);
+  data.CheckPlayReads();
   data.loaded = true;
 }
 

@@ -1,5 +1,7 @@
 #include "game/boot_data/data_code.h"
 
+#include "game/boot_data/amounts.h"
+
 namespace tide {
 namespace {
 
@@ -54,6 +56,31 @@ int DataCode::BreakTimeAfter(int breaks) const {
   constexpr int kLastEarlyBreak = 5;
   if (breaks == 0) return BREAK_TIME0;
   return breaks >= 1 && breaks <= kLastEarlyBreak ? BREAK_TIME1 : BREAK_TIME2;
+}
+
+int DataCode::TableRow(int stage, int slot) const {
+  return FirstRow(TABLE_MAX, [&](int row) {
+    return GetDataTable_MapIndex(row) == stage && GetDataTable_TableIndex(row) == slot;
+  });
+}
+
+int DataCode::ProductRow(int stage, int slot) const {
+  return FirstRow(PRODUCT_MAX, [&](int row) {
+    return GetDataProduct_MapIndex(row) == stage && GetDataProduct_ProductIndex(row) == slot;
+  });
+}
+
+int DataCode::OfficeRow(int stage, int slot) const {
+  return FirstRow(OFFICE_MAX, [&](int row) {
+    return GetDataOffice_MapIndex(row) == stage && GetDataOffice_OfficeIndex(row) == slot;
+  });
+}
+
+int DataCode::UpgradeRow(int stage, std::string_view type, int level) const {
+  return FirstRow(UPGRADE_MAX, [&](int row) {
+    return GetDataUpgrade_MapIndex(row) == stage && GetDataUpgrade_Type(row) == type &&
+           GetDataUpgrade_Level(row) == level;
+  });
 }
 
 std::span<const DataCode::Setting> DataCode::Settings() { return kSettings; }

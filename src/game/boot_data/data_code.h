@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 #include <variant>
 
 #include "engine/scene/component.h"
@@ -31,6 +32,10 @@ class DataCode : public Component {
   static constexpr int TOKEN_MAX = 99'999;
   static constexpr int FISH_KIND_MAX = 9;
   static constexpr int TABLE_CHAIR_MAX = 4;
+
+  // The kinds of upgrade rows: the shopkeeper's and the staff's.
+  static constexpr std::string_view UPGRADE_TYPE_MYSELF = "MYSELF";
+  static constexpr std::string_view UPGRADE_TYPE_STAFF = "STAFF";
 
   // --- Rows of each table, and cells of each row
 
@@ -430,6 +435,15 @@ class DataCode : public Component {
   int GetDataDelivery_Max(int index) const { return DATA_DELIVERY_TABLE.Int(index, "Max"); }
   int GetDataDelivery_Money(int index) const { return DATA_DELIVERY_TABLE.Int(index, "Money"); }
 
+  // --- The row of a stage's facility or upgrade, in the tables whose rows name their stage. The
+  // rows before the first that matches are read as far as it takes to tell. A slot that has no
+  // row goes by the first row.
+
+  int TableRow(int stage, int slot) const;
+  int ProductRow(int stage, int slot) const;
+  int OfficeRow(int stage, int slot) const;
+  int UpgradeRow(int stage, std::string_view type, int level) const;
+
   // --- For the reader of the document
 
   // A float setting is given in thousandths.
@@ -441,6 +455,10 @@ class DataCode : public Component {
   // Both in the order of the document.
   static std::span<const Setting> Settings();
   std::array<BalanceTable*, kTableLayouts.size()> Tables();
+  // Reads every cell that play can come to read on the stages in use, as play reads it, and
+  // throws the DataError of the first that does not hold what its getter needs. So a document
+  // that play could not use fails as a download, and never in the middle of a stage.
+  void CheckPlayReads() const;
 
   // Set once a whole document has been read.
   bool loaded = false;

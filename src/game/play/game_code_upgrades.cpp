@@ -68,21 +68,16 @@ const GameCode::UpgradeLine* GameCode::UpgradeLine::Find(std::string_view text) 
 
 int GameCode::GetUpgradeDataIndex(int _map_index, std::string_view _type_index,
                                   int _level_index) const {
-  const DataCode& data = *dataCode;
-  return FirstRow(DataCode::UPGRADE_MAX, [&](int row) {
-    return data.GetDataUpgrade_MapIndex(row) == _map_index &&
-           data.GetDataUpgrade_Type(row) == _type_index &&
-           data.GetDataUpgrade_Level(row) == _level_index;
-  });
+  return dataCode->UpgradeRow(_map_index, _type_index, _level_index);
 }
 
 int GameCode::StaffRow(int column) const {
-  return GetUpgradeDataIndex(map_index, "STAFF",
+  return GetUpgradeDataIndex(map_index, DataCode::UPGRADE_TYPE_STAFF,
                              mainCode->data_upgrade_staff_level[map_index].at(column));
 }
 
 int GameCode::MyselfRow(int column) const {
-  return GetUpgradeDataIndex(map_index, "MYSELF",
+  return GetUpgradeDataIndex(map_index, DataCode::UPGRADE_TYPE_MYSELF,
                              mainCode->data_upgrade_myself_level[map_index].at(column));
 }
 

@@ -17,13 +17,25 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-// The usual balance document, with the member at a JSON pointer changed or taken out.
+// The usual balance document, patched.
+std::string Patched(const json& changes) {
+  return json::parse(MakeBalanceDocument(AssetPath("balance"), "def")).patch(changes).dump();
+}
+
+// With the member at a JSON pointer changed or taken out.
 std::string DocumentWith(const std::string& path, const std::optional<json>& value) {
   const json change{
       {"op", value ? "replace" : "remove"}, {"path", path}, {"value", value.value_or(0)}};
-  return json::parse(MakeBalanceDocument(AssetPath("balance"), "def"))
-      .patch(json::array({change}))
-      .dump();
+  return Patched(json::array({change}));
+}
+
+// With these cells, by their JSON pointers, given new texts.
+std::string DocumentWithCells(std::initializer_list<std::pair<const char*, const char*>> cells) {
+  json changes = json::array();
+  for (const auto& [path, text] : cells) {
+    changes.push_back({{"op", "replace"}, {"path", path}, {"value", text}});
+  }
+  return Patched(changes);
 }
 
 // The data host is someone else's server.
@@ -122,6 +134,77 @@ TEST_F(Boot, EachBadReplyEndsInTheErrorViewAndARetryMendsIt) {
   EXPECT_EQ(game.Prefs().GetInt("data_play_count"), 5);
 }
 
+// Each of these cells is read by play, on some stage at some level, and cannot be.
+TEST_F(Boot, ACellThatPlayCannotReadFailsTheDownloadAndLeavesTheSaveAlone) {
+  struct BadCell {
+    const char* path;
+    const char* text;
+    const char* reason;
+  };
+  const BadCell cases[] = {
+      {"/dataPac_table/element1/Chair", "-2", "dataPac_table, row 1, cell Chair: -2 is not within"},
+      {"/dataPac_entrance/element5/UnlockMoney", "abc",
+       "dataPac_entrance, row 5, cell UnlockMoney"},
+      {"/dataPac_map/element8/HaveType", "9", "dataPac_map, row 8, cell HaveType"},
+      // The first stage's last table, whose slot only that stage's own lookups read.
+      {"/dataPac_table/element4/TableIndex", "16", "dataPac_table, row 4, cell TableIndex"},
+      // A row that has lost its stage, which the lookups of later stages' offices pass.
+      {"/dataPac_office/element3/MapIndex", "", "dataPac_office, row 3, cell MapIndex"},
+      {"/dataPac_map/element2/FundCEOParams", "5,680,5", "dataPac_map, row 2, cell FundCEOParams"},
+      {"/dataPac_map/element0/IncomeMax", "300,600,,2500", "dataPac_map, row 0, cell IncomeMax"},
+      // The counter has a hired hand at its third level.
+      {"/dataPac_counter/element6/LevelWorkSpeeds", "600,600",
+       "dataPac_counter, row 6, cell LevelWorkSpeeds"},
+      {"/dataPac_site/element0/LevelWorkerNums", "0,1,2,3",
+       "dataPac_site, row 0, cell LevelWorkerNums"},
+      {"/dataPac_product/element17/LevelStocks", "12,16",
+       "dataPac_product, row 17, cell LevelStocks"},
+      {"/dataPac_upgrade/element12/SubParam1", "6,x,18", "dataPac_upgrade, row 12, cell SubParam1"},
+      {"/dataPac_upgrade/element107/SpeedParam", "fast",
+       "dataPac_upgrade, row 107, cell SpeedParam"},
+  };
+  Serve({"", 404});
+  LaunchWithoutPlay(PreparedSave().With("data_money[3]", 654).With("data_play_count", 2));
+  ASSERT_TRUE(Shows("ConnectError", 5s));
+  for (const BadCell& bad : cases) {
+    const int errors = log.Count("***** error");
+    Serve({DocumentWithCells({{bad.path, bad.text}})});
+    game.TapWhenReady("btn_retry");
+    EXPECT_TRUE(Shows("ConnectNow")) << bad.path;
+    ASSERT_TRUE(Shows("ConnectError")) << bad.path;
+    EXPECT_EQ(log.Count("***** error"), errors + 1) << bad.path;
+    EXPECT_EQ(log.Count(bad.reason), 1) << bad.path;
+  }
+  EXPECT_EQ(log.Count("***** success"), 0);
+  EXPECT_EQ(game.Prefs().GetInt("data_play_count"), 2);
+  EXPECT_EQ(game.Prefs().GetInt("data_money[3]"), 654);
+
+  Serve(good);
+  game.TapWhenReady("btn_retry");
+  EXPECT_TRUE(game.RunUntilScene("game"));
+}
+
+// The designer's business: values that play can use, however odd, and cells that it never reads.
+TEST_F(Boot, OddValuesAndCellsThatPlayNeverReadsStillLoad) {
+  Serve({DocumentWithCells({
+      {"/dataPac_map/element0/HaveType", "8"},
+      {"/dataPac_table/element0/Chair", " 4 "},
+      {"/dataPac_entrance/element0/UnlockMoney", "0"},
+      {"/dataPac_counter/element0/KeepStock", "lots"},  // no one reads these two
+      {"/dataPac_product/element0/LevelUpTypes", "?"},
+      {"/dataPac_upgrade/element6/SubParam1", "none"},  // staff sell no meals
+      // The last level has no next one to pay for, and there is no hand at the first.
+      {"/dataPac_counter/element0/LevelUpMoneys", "25,200,MAX"},
+      {"/dataPac_counter/element0/LevelWorkSpeeds", ",600,250"},
+      {"/dataPac_map/element9/HaveType", "x"},     // a stage that is not played
+      {"/dataPac_table/element255/MapIndex", ""},  // a row that no stage has
+  })});
+  game.Start();
+  game.RunFor(3s);
+  EXPECT_EQ(game.Data().GetDataMap_HaveType(0), 8);
+  EXPECT_EQ(game.Data().GetDataTable_Chair(0), 4);
+}
+
 TEST_F(Boot, AnUntrustedOrUnreachableHostEndsInTheErrorView) {
   game.options.settings.trusted_pem.clear();
   for (const std::string& host : {server.Authority(), std::string("127.0.0.1:1")}) {
@@ -155,18 +238,19 @@ TEST(BalanceCells, AreDecodedOnEachCallAndAnErrorNamesItsPlace) {
   const auto read = [&](const char* path, const json& cell) {
     ReadBalanceDocument(DocumentWith(path, cell), data);
   };
-  read("/dataPac_counter/element3/LevelWorkSpeeds", "1500,750");
-  EXPECT_EQ(data.GetDataCounter_LevelWorkSpeeds(3, 1), 0.75f);
-  EXPECT_THAT([&] { data.GetDataCounter_LevelWorkSpeeds(3, 2); },
-              ThrowsMessage<DataError>(HasSubstr("dataPac_counter, row 3, cell LevelWorkSpeeds")));
-  EXPECT_THROW(data.GetDataCounter_LevelWorkSpeeds(3, -1), DataError);
+  // Rows of stages that are not played, which the document may leave as it likes.
+  read("/dataPac_counter/element40/LevelWorkSpeeds", "1500,750");
+  EXPECT_EQ(data.GetDataCounter_LevelWorkSpeeds(40, 1), 0.75f);
+  EXPECT_THAT([&] { data.GetDataCounter_LevelWorkSpeeds(40, 2); },
+              ThrowsMessage<DataError>(HasSubstr("dataPac_counter, row 40, cell LevelWorkSpeeds")));
+  EXPECT_THROW(data.GetDataCounter_LevelWorkSpeeds(40, -1), DataError);
   EXPECT_THROW(data.GetDataCounter_UnlockMoney(64), DataError);
   read("/dataPac_map/element1/TutorialZoom", nullptr);
   EXPECT_EQ(data.GetDataMap_TutorialZoom(1), -1);
-  read("/dataPac_map/element1/HaveType", "9");
-  EXPECT_THROW(data.GetDataMap_HaveType(1), DataError);
-  read("/dataPac_table/element0/Chair", "5");
-  EXPECT_THROW(data.GetDataTable_Chair(0), DataError);
+  read("/dataPac_map/element20/HaveType", "9");
+  EXPECT_THROW(data.GetDataMap_HaveType(20), DataError);
+  read("/dataPac_table/element200/Chair", "5");
+  EXPECT_THROW(data.GetDataTable_Chair(200), DataError);
   read("/car_base_speed", "2500");
   EXPECT_EQ(data.CAR_BASE_SPEED, 2.5f);
 }

@@ -16,10 +16,7 @@ void OfficeCode::Setup(int _office_index, int _status, int _open_money) {
 }
 
 int OfficeCode::GetDataIndex(int _map_index, int _office_index) const {
-  return FirstRow(DataCode::OFFICE_MAX, [&](int row) {
-    return dataCode->GetDataOffice_MapIndex(row) == _map_index &&
-           dataCode->GetDataOffice_OfficeIndex(row) == _office_index;
-  });
+  return dataCode->OfficeRow(_map_index, _office_index);
 }
 
 OfficeCode::Terms OfficeCode::UnlockTerms() const {

@@ -33,10 +33,7 @@ void ProductCode::Setup(int _product_index, int _status, int _open_money, int _l
 }
 
 int ProductCode::GetDataIndex(int _map_index, int _product_index) const {
-  return FirstRow(DataCode::PRODUCT_MAX, [&](int row) {
-    return dataCode->GetDataProduct_MapIndex(row) == _map_index &&
-           dataCode->GetDataProduct_ProductIndex(row) == _product_index;
-  });
+  return dataCode->ProductRow(_map_index, _product_index);
 }
 
 void ProductCode::OnOpened() {

@@ -54,10 +54,7 @@ void TableCode::SettleInterruptedMeal() {
 void TableCode::SaveGoods() { mainCode->data_table_stock[Stage()][table_index] = stock.count; }
 
 int TableCode::GetDataIndex(int _map_index, int _table_index) const {
-  return FirstRow(DataCode::TABLE_MAX, [&](int row) {
-    return dataCode->GetDataTable_MapIndex(row) == _map_index &&
-           dataCode->GetDataTable_TableIndex(row) == _table_index;
-  });
+  return dataCode->TableRow(_map_index, _table_index);
 }
 
 TableCode::Terms TableCode::UnlockTerms() const {
