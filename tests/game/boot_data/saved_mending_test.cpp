@@ -79,6 +79,7 @@ TEST_F(SavedMending, APlaceOffTheStageStartsAtTheEntrance) {
     } else {
       EXPECT_NEAR(Where().x, Start().x, 0.01f);
       EXPECT_NEAR(Where().z, Start().z, 0.01f);
+      EXPECT_EQ(game.Main().data_position_x[0], Where().x) << "the save heals";
     }
     EXPECT_TRUE(Steer());
     game.Quit();

@@ -51,6 +51,8 @@ void MyselfCode::Setup(int _continue) {
   } else {
     LogWarning("the saved position of stage {} is off the stage; starting at the entrance", stage);
     Respawn();
+    mainCode->data_position_x[stage] = Owner().Position().x;
+    mainCode->data_position_z[stage] = Owner().Position().z;
   }
   objectSmokeTrail->SetActive(true);
   SetGait(false);
