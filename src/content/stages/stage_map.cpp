@@ -4,12 +4,14 @@
 #include "content/models/modelling.h"
 #include "content/shop_floor/facility_parts.h"
 #include "content/shop_floor/facility_prefabs.h"
+#include "content/stages/enclosure.h"
 #include "content/stages/scenery.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/scene/world.h"
 #include "game/boot_data/main_code.h"
 #include "game/shop_floor/agents/buyer_agent.h"
 #include "game/shop_floor/facilities/drop_code.h"
+#include "game/shop_floor/stage_ground.h"
 
 namespace tide {
 namespace {
@@ -184,6 +186,15 @@ class MapBuilder {
   Bounds extent_;
 };
 
+class EnclosedGround : public StageGround {
+ public:
+  explicit EnclosedGround(Enclosure enclosure) : enclosure_(std::move(enclosure)) {}
+  bool Reaches(const Vec3& point) const override { return enclosure_.Contains(OnPlan(point)); }
+
+ private:
+  Enclosure enclosure_;
+};
+
 }  // namespace
 
 void BuildStageMap(Object& map, int stage) {
@@ -200,6 +211,7 @@ void BuildStageMap(Object& map, int stage) {
   builder.AddCarMarkers();
   builder.AddFishMarkers();
   builder.AddWallsAndFloor(scenery);
+  map.Add<EnclosedGround>(Enclosure(file));
   map.Add<NavSurface>();
 }
 

@@ -19,10 +19,7 @@ Outline ReadShape(const StageTable& entry) {
 
 }  // namespace
 
-Terrain::Terrain(const StageTable& file) {
-  for (const StageTable& wall : file.Tables("wall")) {
-    walls_.push_back({OnPlan(wall.Points("points", 2)), wall.Flag("shopkeeper_only")});
-  }
+Terrain::Terrain(const StageTable& file) : enclosure_(file) {
   FindSight(file);
 
   const StageTable scenery = file.Table("scenery");
@@ -36,17 +33,12 @@ Terrain::Terrain(const StageTable& file) {
 }
 
 void Terrain::FindSight(const StageTable& file) {
-  std::vector<Vec2> corners;
-  for (const Wall& wall : walls_) corners.insert(corners.end(), wall.line.begin(), wall.line.end());
-  if (corners.empty()) file.Fail("wall", "is missing");
-  shop_ = BoundsOf(corners);
-
   // The camera follows the shopkeeper, and special customers and cars from where they appear.
   const Vec3 street = file.Table("markers").Points("street").front();
   const std::vector<Vec2> walk{OnPlan(street), OnPlan(file.Table("entrance").Point("at"))};
   const std::vector<Vec2> lane = OnPlan(file.Table("drive_thru").Points("lane"));
   std::vector<Vec2> extremes;
-  for (const Rect& visited : {shop_, BoundsOf(walk), BoundsOf(lane)}) {
+  for (const Rect& visited : {Shop(), BoundsOf(walk), BoundsOf(lane)}) {
     views_.push_back(Grown(visited, kHalfView));
     extremes.insert(extremes.end(), {views_.back().min, views_.back().max});
   }
@@ -65,19 +57,6 @@ bool Terrain::IsAll(std::string_view kind, const Vec2& point, float radius) cons
   const Vec2 probes[] = {{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   return std::ranges::all_of(
       probes, [&](const Vec2& probe) { return GroundAt(point + probe * radius).kind == kind; });
-}
-
-// The walls make two rings, the shop and its forecourt. Each is open at the gate, but a ray along x
-// never goes through that.
-bool Terrain::Enclosed(const Vec2& point) const {
-  if (!shop_.Contains(point)) return false;
-  bool inside[2] = {};
-  for (const Wall& wall : walls_) {
-    for (std::size_t i = 1; i < wall.line.size(); ++i) {
-      inside[wall.shopkeeper_only] ^= PassesRightOf(point, wall.line[i - 1], wall.line[i]);
-    }
-  }
-  return inside[0] || inside[1];
 }
 
 bool Terrain::InSight(const Vec2& point) const {

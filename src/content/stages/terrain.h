@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/stages/enclosure.h"
 #include "content/stages/outline.h"
 #include "content/stages/stage_file.h"
 
@@ -30,25 +31,19 @@ class Terrain {
   // Whether nothing but `kind` shows within `radius` of the point.
   bool IsAll(std::string_view kind, const Vec2& point, float radius) const;
   // Whether the shopkeeper can come here.
-  bool Enclosed(const Vec2& point) const;
+  bool Enclosed(const Vec2& point) const { return enclosure_.Contains(point); }
 
   // About all the walls.
-  const Rect& Shop() const { return shop_; }
+  const Rect& Shop() const { return enclosure_.Bounds(); }
   // About all that the camera can come to see.
   const Rect& Sight() const { return sight_; }
   bool InSight(const Vec2& point) const;
 
  private:
-  struct Wall {
-    std::vector<Vec2> line;
-    bool shopkeeper_only;
-  };
-
   void FindSight(const StageTable& file);
 
   std::vector<Ground> grounds_;
-  std::vector<Wall> walls_;
-  Rect shop_;
+  Enclosure enclosure_;
   std::vector<Rect> views_;
   Rect sight_;
 };

@@ -69,18 +69,21 @@ TEST_F(SavedMending, AmountsBeyondReachArePlayedFromTheirRangeAndToldOnce) {
 }
 
 TEST_F(SavedMending, APlaceOffTheStageStartsAtTheEntrance) {
-  for (const float x : {3e38f, -1000.0f, 0.0f}) {
-    SCOPED_TRACE(x);
-    Enter(OpenShop().With("data_position_x[0]", x).With("data_position_z[0]", 1.0f));
-    if (x == 0) {
-      EXPECT_NEAR(Where().x, 0, 0.01f);
-      EXPECT_NEAR(Where().z, 1, 0.01f);
-      EXPECT_EQ(log.Count("off the stage"), 2);
-    } else {
-      EXPECT_NEAR(Where().x, Start().x, 0.01f);
-      EXPECT_NEAR(Where().z, Start().z, 0.01f);
-      EXPECT_EQ(game.Main().data_position_x[0], Where().x) << "the save heals";
-    }
+  // Inside the shop, far away, and in the street and the sea just beyond the walls.
+  const struct {
+    Vec2 saved;
+    bool kept;
+  } cases[] = {{{0, 1}, true},           {{3e38f, 1}, false}, {{-1000, 1}, false},
+               {{-30, -25}, false},      {{0, 40}, false},    {{-26, 0}, false}};
+  int told = 0;
+  for (const auto& [saved, kept] : cases) {
+    SCOPED_TRACE(testing::Message() << saved.x << ", " << saved.y);
+    Enter(OpenShop().With("data_position_x[0]", saved.x).With("data_position_z[0]", saved.y));
+    const Vec2 expected = kept ? saved : Vec2(Start().x, Start().z);
+    EXPECT_NEAR(Where().x, expected.x, 0.01f);
+    EXPECT_NEAR(Where().z, expected.y, 0.01f);
+    EXPECT_EQ(log.Count("off the stage"), told += kept ? 0 : 1);
+    EXPECT_EQ(game.Main().data_position_x[0], Where().x) << "the save heals";
     EXPECT_TRUE(Steer());
     game.Quit();
   }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/navigation/nav_surface.h"
 #include "engine/physics/character_controller.h"
 #include "game/boot_data/amounts.h"
 #include "game/play/game_code.h"
+#include "game/shop_floor/stage_ground.h"
 #include "game/shop_floor/player/swipe_angle_code.h"
 
 namespace tide {
@@ -15,8 +15,6 @@ namespace {
 constexpr float kFallSpeed = 5;
 // Full speed is reached with the knob a third of a unit from the ring.
 constexpr float kThrottlePerUnit = 3;
-// A saved place further than this from any walkable ground is off the stage.
-constexpr float kStageReach = 4;
 
 }  // namespace
 
@@ -62,9 +60,8 @@ std::optional<Vec3> MyselfCode::SavedPlace() const {
   const Vec3 place{mainCode->data_position_x[Stage()], MapMarker("MyselfZeroPosition").Position().y,
                    mainCode->data_position_z[Stage()]};
   if (!std::isfinite(place.x) || !std::isfinite(place.z)) return std::nullopt;
-  // Wherever he can stand, the surface that agents walk on is close by.
-  const NavSurface* surface = gameCode->_surface.Get();
-  if (surface && !surface->Sample(place, kStageReach)) return std::nullopt;
+  const StageGround* ground = gameCode->objectMap->Find<StageGround>();
+  if (ground && !ground->Reaches(place)) return std::nullopt;
   return place;
 }
 
