@@ -8,6 +8,11 @@
 #include "engine/core/log.h"
 
 namespace tide {
+namespace {
+
+constexpr const char* kTable = "prefs(key TEXT PRIMARY KEY, value)";
+
+}  // namespace
 
 SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) {
   try {
@@ -60,7 +65,7 @@ void SqlitePreferences::Open() {
   database_->Run("PRAGMA quick_check(1)", {}, [](auto row) {
     if (row[0] != Database::Value("ok")) throw Database::Error("it fails its check", true);
   });
-  database_->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+  database_->Run(std::string("CREATE TABLE IF NOT EXISTS ") + kTable);
   CheckTable();
   database_->Run("SELECT key, value FROM prefs", {}, [this](auto row) {
     if (const auto* key = std::get_if<std::string>(&row[0])) values_.emplace(*key, row[1]);
@@ -69,22 +74,19 @@ void SqlitePreferences::Open() {
   database_->Run("PRAGMA synchronous=NORMAL");
 }
 
-// A table of another shape would take the saves in ways that lose them: rows appended beside the
-// old ones without its key, or every save refused with a view or other types.
+// A table of another shape, or one with constraints, indexes or triggers of its own, would take
+// the saves in ways that lose them: rows appended beside the old ones, other keys deleted, or
+// every save refused while play goes on.
 void SqlitePreferences::CheckTable() {
   using Value = Database::Value;
-  const std::vector<std::vector<Value>> expected = {
-      {std::int64_t{0}, "key", "TEXT", std::int64_t{0}, Value(), std::int64_t{1}},
-      {std::int64_t{1}, "value", "", std::int64_t{0}, Value(), std::int64_t{0}}};
-  std::vector<std::vector<Value>> columns;
-  database_->Run("PRAGMA table_info(prefs)", {},
-                 [&columns](auto row) { columns.emplace_back(row.begin(), row.end()); });
-  bool table = false;
-  database_->Run("SELECT type = 'table' FROM sqlite_schema WHERE name = 'prefs'", {},
-                 [&table](auto row) { table = row[0] == Value(std::int64_t{1}); });
-  if (!table || columns != expected) {
-    throw Database::Error("its table is not the game's own", true);
-  }
+  const std::vector<std::vector<Value>> ours = {
+      {"table", "prefs", std::string("CREATE TABLE ") + kTable},
+      {"index", "sqlite_autoindex_prefs_1", Value()}};
+  std::vector<std::vector<Value>> found;
+  database_->Run(
+      "SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'prefs' ORDER BY type DESC, name",
+      {}, [&found](auto row) { found.emplace_back(row.begin(), row.end()); });
+  if (found != ours) throw Database::Error("its table is not the game's own", true);
 }
 
 void SqlitePreferences::MoveAside(std::string_view reason) {

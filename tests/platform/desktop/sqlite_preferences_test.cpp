@@ -75,6 +75,10 @@ TEST_F(PreferencesFile, OneWhoseTableIsNotTheGamesOwnIsMovedAside) {
       {"CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)"},
       {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value INTEGER NOT NULL, note)"},
       {"CREATE TABLE p(key TEXT PRIMARY KEY, value)", "CREATE VIEW prefs AS SELECT * FROM p"},
+      // Saving one key would delete another of the same value.
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)", "CREATE UNIQUE INDEX v ON prefs(value)"},
+      {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)",
+       "CREATE TRIGGER t BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END"},
   };
   int count = 0;
   for (const auto& shape : shapes) {
@@ -88,8 +92,10 @@ TEST_F(PreferencesFile, OneWhoseTableIsNotTheGamesOwnIsMovedAside) {
     EXPECT_EQ(log.Count(fmt::format("{}.damaged-{}", path, ++count)), 1);
     for (const int money : {6, 7}) {
       preferences.SetInt("money", money);
+      preferences.SetInt("tickets", money);
       preferences.Save();
       EXPECT_EQ(SqlitePreferences(path).GetInt("money"), money);
+      EXPECT_EQ(SqlitePreferences(path).GetInt("tickets"), money);
     }
   }
   EXPECT_EQ(log.Count("cannot save"), 0);
