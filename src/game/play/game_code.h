@@ -571,6 +571,8 @@ class GameCode : public Component, public PlayScene {
 
   // --- Upgrades, shop, skins and fund
   struct UpgradeLine;
+  // The row of that level, or of the highest below it that the balance has.
+  int UpgradeRowAtOrBelow(std::string_view type, int level) const;
   void RefreshUpgradeLine(const UpgradeLine& line);
   // False when the level is already at the top, and nothing was paid.
   bool RaiseLevel(int& level, int price);

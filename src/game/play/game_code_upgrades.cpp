@@ -72,13 +72,26 @@ int GameCode::GetUpgradeDataIndex(int _map_index, std::string_view _type_index,
 }
 
 int GameCode::StaffRow(int column) const {
-  return GetUpgradeDataIndex(map_index, DataCode::UPGRADE_TYPE_STAFF,
+  return UpgradeRowAtOrBelow(DataCode::UPGRADE_TYPE_STAFF,
                              mainCode->data_upgrade_staff_level[map_index].at(column));
 }
 
 int GameCode::MyselfRow(int column) const {
-  return GetUpgradeDataIndex(map_index, DataCode::UPGRADE_TYPE_MYSELF,
+  return UpgradeRowAtOrBelow(DataCode::UPGRADE_TYPE_MYSELF,
                              mainCode->data_upgrade_myself_level[map_index].at(column));
+}
+
+// A balance with fewer levels is read at its top, not at the first row of all.
+int GameCode::UpgradeRowAtOrBelow(std::string_view type, int level) const {
+  const DataCode& data = *dataCode;
+  for (; level > 0; --level) {
+    const int row = GetUpgradeDataIndex(map_index, type, level);
+    if (data.GetDataUpgrade_Level(row) == level && data.GetDataUpgrade_Type(row) == type &&
+        data.GetDataUpgrade_MapIndex(row) == map_index) {
+      return row;
+    }
+  }
+  return GetUpgradeDataIndex(map_index, type, 0);
 }
 
 void GameCode::UpgradeStaff(int _level_index, int _money) {

@@ -120,5 +120,31 @@ TEST_F(SavedMending, ABalanceWithFewerLevelsLeavesTheSavedLevelAlone) {
   EXPECT_EQ(log.Count("out of range"), 0);
 }
 
+TEST_F(SavedMending, AnUpgradeAboveTheTopOfASmallerBalanceIsReadAtThatTop) {
+  using UpgradeTable = decltype(DataCode::DATA_UPGRADE_TABLE);
+  game.Launch(OpenShop()
+                  .With("data_upgrade_myself_level[0][0]", 4)
+                  .With("data_upgrade_staff_level[0][2]", 4));
+  ASSERT_TRUE(game.RunUntilScene("game"));
+  DataCode& data = game.Data();
+  for (int row = 0; row < DataCode::UPGRADE_MAX; ++row) {
+    if (data.DATA_UPGRADE_TABLE.IntOr(row, "MapIndex", -1) == 0 &&
+        data.DATA_UPGRADE_TABLE.IntOr(row, "Level", -1) > 2) {
+      data.DATA_UPGRADE_TABLE.Store(row, UpgradeTable::Cell("MapIndex").index, "50");
+    }
+  }
+  ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
+  for (const auto& [type, row] : {std::pair{"MYSELF", Play().MyselfRow(GameCode::MYSELF_SPEED)},
+                                 std::pair{"STAFF", Play().StaffRow(GameCode::STAFF_ADD)}}) {
+    SCOPED_TRACE(type);
+    EXPECT_EQ(data.GetDataUpgrade_Type(row), type);
+    EXPECT_EQ(data.GetDataUpgrade_Level(row), 2);
+  }
+  EXPECT_TRUE(game.RunUntil([&] {
+    return Play().CheckStaffAgentNum() ==
+           data.GetDataUpgrade_SubParam0(Play().StaffRow(GameCode::STAFF_ADD));
+  }));
+}
+
 }  // namespace
 }  // namespace tide

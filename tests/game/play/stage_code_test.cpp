@@ -151,6 +151,26 @@ TEST_F(StageMap, WithNoTicketAndNoAdTheWindowStaysOpen) {
   EXPECT_FALSE(Code().CheckWindowOpen());
 }
 
+// A balance with fewer income levels for a while: the saved level is read at its top, and no
+// level is sold beyond it.
+TEST_F(StageMap, NoIncomeLevelIsSoldAboveTheTopOfASmallerBalance) {
+  using MapTable = decltype(DataCode::DATA_MAP_TABLE);
+  constexpr int kWallet = 1'000'000;
+  OpenMap(Voyage(2, 0).With("data_income_level[1]", 2).With("data_money[1]", kWallet));
+  DataCode& data = game.Data();
+  for (const MapTable::Cell cell : {MapTable::Cell("IncomeUpgradeMoneys"),
+                                    MapTable::Cell("IncomeMax"), MapTable::Cell("Per10Sec")}) {
+    const std::string list = data.DATA_MAP_TABLE.Text(1, cell);
+    data.DATA_MAP_TABLE.Store(1, cell.index, list.substr(0, list.find(',', list.find(',') + 1)));
+  }
+  Tap("ButtonStage1");
+  EXPECT_FALSE(game.Get<Button>("btn_upgrade").usable);
+  Code().PushedButtonUpgradeDo();
+  EXPECT_EQ(game.Main().data_income_level[1], 2);
+  EXPECT_EQ(game.Main().data_money[1], kWallet);
+  EXPECT_EQ(Reads("per10sec/num"), UtilityCode::Num2Str(data.GetDataMap_Per10Sec(1, 1)));
+}
+
 TEST_F(StageMap, IncomeLevelsCostTheSelectedStagesOwnMoneyUpToTheLast) {
   OpenMap(Voyage(2, 0).With("data_money[0]", 77).With("data_complete[1]", 42));
   const auto price = [&](int level) {
