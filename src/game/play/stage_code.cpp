@@ -198,8 +198,8 @@ int StageCode::IncomeLevelPrice() const {
 
 bool StageCode::CanBuyIncomeLevel() const {
   const int price = IncomeLevelPrice();
-  const bool below_top = mainCode->data_income_level[selected_index] <
-                         dataCode->IncomeLevelCount(selected_index) - 1;
+  const bool below_top =
+      mainCode->data_income_level[selected_index] < dataCode->IncomeLevelCount(selected_index) - 1;
   return below_top && price != kNoNextLevel && CheckRemoveMoney(price);
 }
 

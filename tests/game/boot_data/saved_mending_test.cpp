@@ -73,8 +73,8 @@ TEST_F(SavedMending, APlaceOffTheStageStartsAtTheEntrance) {
   const struct {
     Vec2 saved;
     bool kept;
-  } cases[] = {{{0, 1}, true},           {{3e38f, 1}, false}, {{-1000, 1}, false},
-               {{-30, -25}, false},      {{0, 40}, false},    {{-26, 0}, false}};
+  } cases[] = {{{0, 1}, true},      {{3e38f, 1}, false}, {{-1000, 1}, false},
+               {{-30, -25}, false}, {{0, 40}, false},    {{-26, 0}, false}};
   int told = 0;
   for (const auto& [saved, kept] : cases) {
     SCOPED_TRACE(testing::Message() << saved.x << ", " << saved.y);
@@ -135,7 +135,7 @@ TEST_F(SavedMending, AnUpgradeAboveTheTopOfASmallerBalanceIsReadAtThatTop) {
   }
   ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
   for (const auto& [type, row] : {std::pair{"MYSELF", Play().MyselfRow(GameCode::MYSELF_SPEED)},
-                                 std::pair{"STAFF", Play().StaffRow(GameCode::STAFF_ADD)}}) {
+                                  std::pair{"STAFF", Play().StaffRow(GameCode::STAFF_ADD)}}) {
     SCOPED_TRACE(type);
     EXPECT_EQ(data.GetDataUpgrade_Type(row), type);
     EXPECT_EQ(data.GetDataUpgrade_Level(row), 2);

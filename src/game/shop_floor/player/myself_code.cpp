@@ -6,8 +6,8 @@
 #include "engine/physics/character_controller.h"
 #include "game/boot_data/amounts.h"
 #include "game/play/game_code.h"
-#include "game/shop_floor/stage_ground.h"
 #include "game/shop_floor/player/swipe_angle_code.h"
+#include "game/shop_floor/stage_ground.h"
 
 namespace tide {
 namespace {
