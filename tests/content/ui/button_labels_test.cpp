@@ -100,7 +100,8 @@ TEST_P(ButtonLabels, KeepClearOfTheEdgesInEveryWindowAndDialog) {
   EXPECT_THAT(Crowded(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ButtonLabels, testing::Values("en", "ja"));
+INSTANTIATE_TEST_SUITE_P(, ButtonLabels, testing::Values("en", "ja"),
+                         [](const auto& language) { return language.param; });
 
 }  // namespace
 }  // namespace tide
