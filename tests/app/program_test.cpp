@@ -15,6 +15,7 @@ namespace tide {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Program : public testing::Test {
  protected:
@@ -71,6 +72,19 @@ TEST_F(Program, PlaysWithoutASoundCardAndSavesWhenItIsTerminatedOrHungUp) {
     EXPECT_NE(saved.GetString("data_quit_unixtime"), "");
     saved.SetString("data_quit_unixtime", "");
     saved.Save();
+  }
+}
+
+TEST_F(Program, ALaunchUrlCannotForgeALineOfTheLogOrSteerTheTerminal) {
+  const std::string forged = "2026-01-01 00:00:00.000 error: forged";
+  const std::string url = "tidemart://open?a=1\n" + forged + "\x1b[2J";
+  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", fmt::format("--verbose --url '{}'", url),
+                "until grep -qs URL data/tidemart.log || ! kill -0 $!; do sleep 0.05; done; "
+                "kill -TERM $!"),
+            EXIT_SUCCESS);
+  for (const std::string& log : {ReadFile(folder.File("data/tidemart.log")), Said()}) {
+    EXPECT_THAT(log, HasSubstr("URLスキーム起動 : a=1\\n" + forged + "\\x1b[2J\n"));
+    EXPECT_THAT(log, Not(HasSubstr("\n" + forged)));
   }
 }
 
