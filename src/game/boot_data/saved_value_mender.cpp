@@ -1,4 +1,4 @@
-#include "game/boot_data/saved_indexes.h"
+#include "game/boot_data/saved_value_mender.h"
 
 #include <fmt/format.h>
 
