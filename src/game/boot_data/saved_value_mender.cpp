@@ -31,6 +31,12 @@ void SavedValueMender::Mend(std::array<int, kColumns>& row, int low, int high,
   }
 }
 
+void SavedValueMender::TellNotNumbers(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    if (told_.insert(key).second) LogWarning("the saved {} is no number; using 0", key);
+  }
+}
+
 void SavedValueMender::MendGlobals(GlobalValues& values) {
   Mend(values.data_map_index, 0, DataCode::USE_MAP_MAX - 1, "data_map_index");
   Mend(values.data_selected_skin_index, 0, GlobalValues::kSkins - 1, "data_selected_skin_index");
