@@ -68,6 +68,7 @@ struct SaveListing : Preferences {
   float GetFloat(std::string_view, float fallback) const override { return fallback; }
   std::string GetString(std::string_view, std::string_view) const override { return ""; }
   bool HasKey(std::string_view) const override { return false; }
+  bool HoldsNumber(std::string_view) const override { return false; }
   void SetInt(std::string_view key, int) override { ints.emplace_back(key); }
   void SetFloat(std::string_view key, float) override { floats.emplace_back(key); }
   void SetString(std::string_view key, std::string_view) override { texts.emplace_back(key); }

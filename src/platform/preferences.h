@@ -11,10 +11,14 @@ class Preferences {
  public:
   virtual ~Preferences() = default;
 
+  // A number is read as the type asked for, whether it was stored as an integer, a real or a
+  // text; an integer takes the whole part. One beyond what the type holds reads as the fallback.
   virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
   virtual float GetFloat(std::string_view key, float fallback = 0) const = 0;
   virtual std::string GetString(std::string_view key, std::string_view fallback = "") const = 0;
   virtual bool HasKey(std::string_view key) const = 0;
+  // False for a missing key, and for one that holds nothing that reads as a number.
+  virtual bool HoldsNumber(std::string_view key) const = 0;
 
   virtual void SetInt(std::string_view key, int value) = 0;
   virtual void SetFloat(std::string_view key, float value) = 0;

@@ -20,6 +20,20 @@ const std::string& BalanceTable::Text(int row, int cell) const {
   return cells_[row * layout_.Width() + cell];
 }
 
+const std::string& BalanceTable::TextWithin(int row, int cell, int max_characters) const {
+  const std::string& text = Text(row, cell);
+  // Each character has one byte that is not a continuation byte, 10xxxxxx.
+  const auto starts_character = [](char byte) {
+    return (static_cast<unsigned char>(byte) >> 6) != 2;
+  };
+  const auto characters = std::ranges::count_if(text, starts_character);
+  if (characters > max_characters) {
+    Fail(row, cell,
+         fmt::format("a text of {} characters is longer than {}", characters, max_characters));
+  }
+  return text;
+}
+
 int BalanceTable::Int(int row, int cell) const {
   const std::optional<int> value = ParseDecimal<int>(Text(row, cell));
   if (!value) Fail(row, cell, fmt::format("\"{}\" is not an integer", Text(row, cell)));

@@ -24,6 +24,7 @@ class BalanceTable {
 
  protected:
   const std::string& Text(int row, int cell) const;
+  const std::string& TextWithin(int row, int cell, int max_characters) const;
   int Int(int row, int cell) const;
   int IntOr(int row, int cell, int fallback) const;
   int IntWithin(int row, int cell, int low, int high) const;
@@ -51,6 +52,10 @@ class BalanceTableOf : public BalanceTable {
   BalanceTableOf() : BalanceTable(kLayout) {}
 
   const std::string& Text(int row, Cell cell) const { return BalanceTable::Text(row, cell.index); }
+  // For a text that is drawn, which must fit its place. Characters are counted in UTF-8.
+  const std::string& TextWithin(int row, Cell cell, int max_characters) const {
+    return BalanceTable::TextWithin(row, cell.index, max_characters);
+  }
   int Int(int row, Cell cell) const { return BalanceTable::Int(row, cell.index); }
   int IntOr(int row, Cell cell, int fallback) const {
     return BalanceTable::IntOr(row, cell.index, fallback);

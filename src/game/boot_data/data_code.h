@@ -32,6 +32,8 @@ class DataCode : public Component {
   static constexpr int TOKEN_MAX = 99'999;
   static constexpr int FISH_KIND_MAX = 9;
   static constexpr int TABLE_CHAIR_MAX = 4;
+  // The most characters of a stage's name: what its banner holds.
+  static constexpr int STAGE_NAME_LENGTH_MAX = 24;
 
   // The kinds of upgrade rows: the shopkeeper's and the staff's.
   static constexpr std::string_view UPGRADE_TYPE_MYSELF = "MYSELF";
@@ -128,7 +130,9 @@ class DataCode : public Component {
   // --- Stages
 
   int GetDataMap_Index(int index) const { return DATA_MAP_TABLE.Int(index, "Index"); }
-  const std::string& GetDataMap_Name(int index) const { return DATA_MAP_TABLE.Text(index, "Name"); }
+  const std::string& GetDataMap_Name(int index) const {
+    return DATA_MAP_TABLE.TextWithin(index, "Name", STAGE_NAME_LENGTH_MAX);
+  }
   int GetDataMap_ClearComplete(int index) const {
     return DATA_MAP_TABLE.Int(index, "ClearComplete");
   }

@@ -1,7 +1,7 @@
 // DataCode: one walk through what play reads of the balance, cell by cell through the getters, so
 // that a document that a stage could not use is refused while it is downloaded. It reads no more
-// than play: unused rows, cells that no one reads, and those that cannot fail (the texts and the
-// zoom switch) go unread.
+// than play: unused rows, cells that no one reads, and those that cannot fail (the texts that are
+// compared rather than drawn, and the zoom switch) go unread.
 
 #include <algorithm>
 #include <span>
@@ -157,6 +157,7 @@ void ReadUpgrades(const DataCode& data, int stage) {
 
 void DataCode::CheckPlayReads() const {
   for (int stage = 0; stage < USE_MAP_MAX; ++stage) {
+    GetDataMap_Name(stage);  // drawn on the banner and the stage map
     ReadCells(*this, kStageCells, stage);
     for (const StageList& list : kStageLists) {
       for (int entry = 0; entry < list.entries; ++entry) (this->*list.entry)(stage, entry);

@@ -19,14 +19,14 @@ constexpr int kSkinOwnedAndSeen = 2;
 void MainCode::LoadSuperData() {
   Preferences& store = GetWorld().Service<Preferences>();
   if (store.GetInt(kHasRunBeforeKey) == 0) return store.SetInt(kHasRunBeforeKey, 1);
-  LoadGlobals(*this, store);
+  mender_.TellNotNumbers(LoadGlobals(*this, store));
   mender_.MendGlobals(*this);
 }
 
 void MainCode::SaveSuperData() { SaveGlobals(*this, GetWorld().Service<Preferences>()); }
 
 void MainCode::LoadData(int _map_index) {
-  LoadStage(*this, _map_index, GetWorld().Service<Preferences>());
+  mender_.TellNotNumbers(LoadStage(*this, _map_index, GetWorld().Service<Preferences>()));
   if (_map_index < DataCode::USE_MAP_MAX) mender_.MendStage(*this, _map_index);
 }
 

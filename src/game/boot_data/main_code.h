@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/boot_data/pack_texts.h"
-#include "game/boot_data/saved_indexes.h"
+#include "game/boot_data/saved_value_mender.h"
 #include "game/boot_data/saved_values.h"
 
 namespace tide {

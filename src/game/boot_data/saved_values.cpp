@@ -162,10 +162,20 @@ void ForEachOfStage(Values& values, int stage, const Visit& visit) {
 }
 
 struct Load {
-  void operator()(std::string_view key, int& value) const { value = store.GetInt(key); }
-  void operator()(std::string_view key, float& value) const { value = store.GetFloat(key); }
+  void operator()(std::string_view key, int& value) const {
+    value = store.GetInt(key);
+    NoteNotNumber(key);
+  }
+  void operator()(std::string_view key, float& value) const {
+    value = store.GetFloat(key);
+    NoteNotNumber(key);
+  }
   void operator()(std::string_view key, std::string& value) const { value = store.GetString(key); }
+  void NoteNotNumber(std::string_view key) const {
+    if (store.HasKey(key) && !store.HoldsNumber(key)) not_numbers.emplace_back(key);
+  }
   const Preferences& store;
+  std::vector<std::string>& not_numbers;
 };
 
 struct Save {
@@ -179,16 +189,20 @@ struct Save {
 
 }  // namespace
 
-void LoadGlobals(GlobalValues& values, const Preferences& store) {
-  ForEachGlobal(values, Load{store});
+std::vector<std::string> LoadGlobals(GlobalValues& values, const Preferences& store) {
+  std::vector<std::string> not_numbers;
+  ForEachGlobal(values, Load{store, not_numbers});
+  return not_numbers;
 }
 
 void SaveGlobals(const GlobalValues& values, Preferences& store) {
   ForEachGlobal(values, Save{store});
 }
 
-void LoadStage(StageValues& values, int stage, const Preferences& store) {
-  ForEachOfStage(values, stage, Load{store});
+std::vector<std::string> LoadStage(StageValues& values, int stage, const Preferences& store) {
+  std::vector<std::string> not_numbers;
+  ForEachOfStage(values, stage, Load{store, not_numbers});
+  return not_numbers;
 }
 
 void SaveStage(const StageValues& values, int stage, Preferences& store) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/boot_data/data_code.h"
 
@@ -159,11 +160,13 @@ struct StageValues {
   Grid<kMapTokens> data_map_on_token{};
 };
 
-void LoadGlobals(GlobalValues& values, const Preferences& store);
+// Both loads give the keys of numbers that held no number at all: they read as 0, as a missing
+// key does.
+std::vector<std::string> LoadGlobals(GlobalValues& values, const Preferences& store);
 void SaveGlobals(const GlobalValues& values, Preferences& store);
 
 // These throw for a stage that is not a slot.
-void LoadStage(StageValues& values, int stage, const Preferences& store);
+std::vector<std::string> LoadStage(StageValues& values, int stage, const Preferences& store);
 void SaveStage(const StageValues& values, int stage, Preferences& store);
 void ResetStage(StageValues& values, int stage);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -573,6 +574,8 @@ class GameCode : public Component, public PlayScene {
   struct UpgradeLine;
   // The row of that level, or of the highest below it that the balance has.
   int UpgradeRowAtOrBelow(std::string_view type, int level) const;
+  // None when the balance has no row of that level.
+  std::optional<int> UpgradeRowOf(std::string_view type, int level) const;
   void RefreshUpgradeLine(const UpgradeLine& line);
   // False when the level is already at the top, and nothing was paid.
   bool RaiseLevel(int& level, int price);

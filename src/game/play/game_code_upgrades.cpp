@@ -34,8 +34,13 @@ struct GameCode::UpgradeLine {
   int Price(const GameCode& game) const {
     return ((*game.dataCode).*price)(staff ? game.StaffRow(column) : game.MyselfRow(column));
   }
+  // A smaller balance may end on a row with no price, or lack the rows above its top.
   bool AtTop(const GameCode& game) const {
-    return Level(game) >= kTopUpgradeLevel || Price(game) == kNoPrice;
+    const int level = Level(game);
+    const std::string_view type =
+        staff ? DataCode::UPGRADE_TYPE_STAFF : DataCode::UPGRADE_TYPE_MYSELF;
+    return level >= kTopUpgradeLevel || Price(game) == kNoPrice ||
+           !game.UpgradeRowOf(type, level + 1);
   }
   // Staff cannot be trained before there are any.
   bool Blocked(const GameCode& game) const {
@@ -83,15 +88,20 @@ int GameCode::MyselfRow(int column) const {
 
 // A balance with fewer levels is read at its top, not at the first row of all.
 int GameCode::UpgradeRowAtOrBelow(std::string_view type, int level) const {
-  const DataCode& data = *dataCode;
   for (; level > 0; --level) {
-    const int row = GetUpgradeDataIndex(map_index, type, level);
-    if (data.GetDataUpgrade_Level(row) == level && data.GetDataUpgrade_Type(row) == type &&
-        data.GetDataUpgrade_MapIndex(row) == map_index) {
-      return row;
-    }
+    if (const std::optional<int> row = UpgradeRowOf(type, level)) return *row;
   }
   return GetUpgradeDataIndex(map_index, type, 0);
+}
+
+// The lookup gives the first row of all when it finds none.
+std::optional<int> GameCode::UpgradeRowOf(std::string_view type, int level) const {
+  const DataCode& data = *dataCode;
+  const int row = GetUpgradeDataIndex(map_index, type, level);
+  const bool found = data.GetDataUpgrade_Level(row) == level &&
+                     data.GetDataUpgrade_Type(row) == type &&
+                     data.GetDataUpgrade_MapIndex(row) == map_index;
+  return found ? std::optional(row) : std::nullopt;
 }
 
 void GameCode::UpgradeStaff(int _level_index, int _money) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/sqlite_preferences.h"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -11,6 +13,37 @@ namespace tide {
 namespace {
 
 constexpr const char* kTable = "prefs(key TEXT PRIMARY KEY, value)";
+
+using Number = std::variant<std::int64_t, double>;
+
+// A number that another tool stored as a text, in the form that SQLite itself reads as one:
+// spaces around it, a sign, and digits with a point or an exponent.
+std::optional<Number> ReadNumber(std::string_view text) {
+  constexpr std::string_view kSpaces = " \t\n\v\f\r";
+  const std::size_t first = text.find_first_not_of(kSpaces);
+  if (first == text.npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(kSpaces) + 1 - first);
+  const bool plus = text.starts_with('+');  // which from_chars does not take
+  if (plus) text.remove_prefix(1);
+  // So that neither a second sign nor "inf" or "nan" is read.
+  const std::size_t digits = !plus && text.starts_with('-') ? 1 : 0;
+  if (text.size() == digits ||
+      !(std::isdigit(static_cast<unsigned char>(text[digits])) || text[digits] == '.')) {
+    return std::nullopt;
+  }
+  const char* const end = text.data() + text.size();
+  std::int64_t whole = 0;
+  if (const auto [stop, error] = std::from_chars(text.data(), end, whole);
+      error == std::errc() && stop == end) {
+    return whole;
+  }
+  double real = 0;
+  if (const auto [stop, error] = std::from_chars(text.data(), end, real);
+      error == std::errc() && stop == end) {
+    return real;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -25,15 +58,24 @@ SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) 
 }
 
 int SqlitePreferences::GetInt(std::string_view key, int fallback) const {
-  const auto* value = Find<std::int64_t>(key);
-  return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+  const std::optional<Number> number = NumberAt(key);
+  if (!number) return fallback;
+  if (const auto* whole = std::get_if<std::int64_t>(&*number)) {
+    return std::in_range<int>(*whole) ? static_cast<int>(*whole) : fallback;
+  }
+  const double part = std::trunc(std::get<double>(*number));
+  const bool fits =
+      part >= std::numeric_limits<int>::min() && part <= std::numeric_limits<int>::max();
+  return fits ? static_cast<int>(part) : fallback;
 }
 
 float SqlitePreferences::GetFloat(std::string_view key, float fallback) const {
-  if (const auto* whole = Find<std::int64_t>(key)) return static_cast<float>(*whole);
-  const auto* value = Find<double>(key);
-  const bool fits = value && std::abs(*value) <= std::numeric_limits<float>::max();
-  return fits ? static_cast<float>(*value) : fallback;
+  const std::optional<Number> number = NumberAt(key);
+  if (!number) return fallback;
+  if (const auto* whole = std::get_if<std::int64_t>(&*number)) return static_cast<float>(*whole);
+  const double real = std::get<double>(*number);
+  const bool fits = std::abs(real) <= std::numeric_limits<float>::max();
+  return fits ? static_cast<float>(real) : fallback;
 }
 
 std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
@@ -111,6 +153,16 @@ template <class T>
 const T* SqlitePreferences::Find(std::string_view key) const {
   const auto entry = values_.find(key);
   return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+std::optional<Number> SqlitePreferences::NumberAt(std::string_view key) const {
+  const auto entry = values_.find(key);
+  if (entry == values_.end()) return std::nullopt;
+  const Database::Value& value = entry->second;
+  if (const auto* whole = std::get_if<std::int64_t>(&value)) return *whole;
+  if (const auto* real = std::get_if<double>(&value)) return *real;
+  if (const auto* text = std::get_if<std::string>(&value)) return ReadNumber(*text);
+  return std::nullopt;
 }
 
 void SqlitePreferences::Set(std::string_view key, Database::Value value) {

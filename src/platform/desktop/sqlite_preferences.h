@@ -21,6 +21,7 @@ class SqlitePreferences : public Preferences {
   float GetFloat(std::string_view key, float fallback = 0) const override;
   std::string GetString(std::string_view key, std::string_view fallback = "") const override;
   bool HasKey(std::string_view key) const override { return values_.contains(key); }
+  bool HoldsNumber(std::string_view key) const override { return NumberAt(key).has_value(); }
 
   void SetInt(std::string_view key, int value) override { Set(key, std::int64_t{value}); }
   void SetFloat(std::string_view key, float value) override { Set(key, double{value}); }
@@ -41,6 +42,8 @@ class SqlitePreferences : public Preferences {
   void MoveAside(std::string_view reason);
   template <class T>
   const T* Find(std::string_view key) const;
+  // An integer or a real, as stored or as its text reads; none for any other value.
+  std::optional<std::variant<std::int64_t, double>> NumberAt(std::string_view key) const;
   void Set(std::string_view key, Database::Value value);
   void Write(const std::string& key);
 

@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
+#include "engine/ui/text.h"
 #include "game/boot_data/balance_document.h"
+#include "game/play/game_code.h"
 #include "stand_ins/hosts/data_host.h"
 #include "stand_ins/stand_ins.h"
 #include "support/game_test.h"
@@ -149,7 +151,7 @@ TEST_F(Boot, AReplyIsLoggedOnOneLineWhateverItHolds) {
 TEST_F(Boot, ACellThatPlayCannotReadFailsTheDownloadAndLeavesTheSaveAlone) {
   struct BadCell {
     const char* path;
-    const char* text;
+    std::string text;
     const char* reason;
   };
   const BadCell cases[] = {
@@ -173,13 +175,16 @@ TEST_F(Boot, ACellThatPlayCannotReadFailsTheDownloadAndLeavesTheSaveAlone) {
       {"/dataPac_upgrade/element12/SubParam1", "6,x,18", "dataPac_upgrade, row 12, cell SubParam1"},
       {"/dataPac_upgrade/element107/SpeedParam", "fast",
        "dataPac_upgrade, row 107, cell SpeedParam"},
+      // More than a banner holds, on the last stage in play.
+      {"/dataPac_map/element8/Name", std::string(DataCode::STAGE_NAME_LENGTH_MAX + 1, 'W'),
+       "dataPac_map, row 8, cell Name: a text of 25 characters"},
   };
   Serve({"", 404});
   LaunchWithoutPlay(PreparedSave().With("data_money[3]", 654).With("data_play_count", 2));
   ASSERT_TRUE(Shows("ConnectError", 5s));
   for (const BadCell& bad : cases) {
     const int errors = log.Count("***** error");
-    Serve({DocumentWithCells({{bad.path, bad.text}})});
+    Serve({DocumentWithCells({{bad.path, bad.text.c_str()}})});
     game.TapWhenReady("btn_retry");
     EXPECT_TRUE(Shows("ConnectNow")) << bad.path;
     ASSERT_TRUE(Shows("ConnectError")) << bad.path;
@@ -197,7 +202,10 @@ TEST_F(Boot, ACellThatPlayCannotReadFailsTheDownloadAndLeavesTheSaveAlone) {
 
 // The designer's business: values that play can use, however odd, and cells that it never reads.
 TEST_F(Boot, OddValuesAndCellsThatPlayNeverReadsStillLoad) {
+  std::string full_name;  // as many characters as a banner holds, of three bytes each
+  while (full_name.size() < 3 * DataCode::STAGE_NAME_LENGTH_MAX) full_name += "海辺の店";
   Serve({DocumentWithCells({
+      {"/dataPac_map/element0/Name", full_name.c_str()},
       {"/dataPac_map/element0/HaveType", "8"},
       {"/dataPac_table/element0/Chair", " 4 "},
       {"/dataPac_entrance/element0/UnlockMoney", "0"},
@@ -214,6 +222,8 @@ TEST_F(Boot, OddValuesAndCellsThatPlayNeverReadsStillLoad) {
   game.RunFor(3s);
   EXPECT_EQ(game.Data().GetDataMap_HaveType(0), 8);
   EXPECT_EQ(game.Data().GetDataTable_Chair(0), 4);
+  EXPECT_EQ(game.Get<GameCode>("GameCode").objectUIStageBase->Get<Text>("base/tmp").GetText(),
+            full_name);
 }
 
 TEST_F(Boot, AnUntrustedOrUnreachableHostEndsInTheErrorView) {

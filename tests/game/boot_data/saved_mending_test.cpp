@@ -68,6 +68,50 @@ TEST_F(SavedMending, AmountsBeyondReachArePlayedFromTheirRangeAndToldOnce) {
   EXPECT_EQ(Play().objectUIMoneyBase->Get<Text>("base/tmp").GetText(), "0");
 }
 
+// The value column has no type of its own, so a tool may leave a number as a text or a real.
+TEST_F(SavedMending, ANumberStoredAsATextOrARealIsReadAsItsNumber) {
+  struct Case {
+    const char* key;
+    PreparedSave::Value saved;
+    int read;
+    const char* told;  // or nothing
+  };
+  const Case cases[] = {
+      {"data_money[0]", std::string("4321"), 4321, nullptr},
+      {"data_money[0]", 4321.0f, 4321, nullptr},
+      {"data_money[0]", std::string(" 4321"), 4321, nullptr},
+      {"data_money[0]", std::string("4321.9"), 4321, nullptr},
+      {"data_counter_output_money[0]", std::string("1e3"), 1000, nullptr},
+      {"data_ticket", std::string("12"), 12, nullptr},
+      {"data_money[0]", std::string("999999999.5"), DataCode::MONEY_MAX, "out of range"},
+      {"data_money[0]", std::string("abc"), 0, "no number"},
+      {"data_ticket", std::string("4321 tickets"), 0, "no number"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [key, saved, read, told] = cases[i];
+    SCOPED_TRACE(testing::Message() << "case " << i);
+    const int told_before = Told(key);
+    const int kind_before = log.Count(told ? told : "the saved");
+    Enter(OpenShop().With(key, saved));
+    game.Main().LoadData(0);  // as each scene does
+    EXPECT_EQ(Told(key), told_before + (told ? 1 : 0));
+    EXPECT_EQ(log.Count(told ? told : "the saved"), kind_before + (told ? 1 : 0));
+    game.Main().SaveData(true, 0);
+    game.Main().SaveSuperData();
+    game.Prefs().Save();
+    EXPECT_EQ(game.Prefs().GetInt(key, -1), read);
+    EXPECT_TRUE(game.Prefs().HoldsNumber(key)) << "the save heals";
+    game.Quit();
+  }
+
+  Enter(OpenShop()
+            .With("data_money[0]", std::string("4321"))
+            .With("data_volume", std::string("0.5")));
+  EXPECT_EQ(Play().Money(), 4321);
+  EXPECT_EQ(Play().objectUIMoneyBase->Get<Text>("base/tmp").GetText(), UtilityCode::Num2Str(4321));
+  EXPECT_EQ(game.Main().data_volume, 0.5f);
+}
+
 TEST_F(SavedMending, APlaceOffTheStageStartsAtTheEntrance) {
   // Inside the shop, far away, and in the street and the sea just beyond the walls.
   const struct {

@@ -277,6 +277,44 @@ TEST_F(Offers, ARowWithNoPriceBelowTheTopTakesNothing) {
   }
 }
 
+// A smaller balance whose rows stop at level 2, with a price still on the last one.
+TEST_F(Offers, NoUpgradeIsSoldAboveTheRowsOfASmallerBalance) {
+  using UpgradeTable = decltype(DataCode::DATA_UPGRADE_TABLE);
+  const std::string row = "WindowUpgradeMyself/Speed/";
+  for (const auto& [level, tickets] : {std::pair{2, 0}, std::pair{4, 0}, std::pair{4, 1}}) {
+    SCOPED_TRACE(testing::Message() << "level " << level << ", tickets " << tickets);
+    Enter(Shop()
+              .With("data_upgrade_myself_level[0][0]", level)
+              .With("data_upgrade_myself_level[0][2]", 0)
+              .With("data_ticket", tickets)
+              .With("data_money[0]", 100'000));
+    UpgradeTable& table = game.Data().DATA_UPGRADE_TABLE;
+    for (int r = 0; r < DataCode::UPGRADE_MAX; ++r) {
+      if (table.IntOr(r, "MapIndex", -1) == 0 && table.IntOr(r, "Level", -1) > 2) {
+        table.Store(r, UpgradeTable::Cell("MapIndex").index, "50");
+      }
+    }
+    ASSERT_NE(game.Data().GetDataUpgrade_SpeedMoney(Play().MyselfRow(GameCode::MYSELF_SPEED)), -1);
+    OpenUpgrades(1);
+    TapTwice(row + (tickets ? "btn_ticket" : "btn_play"));
+    game.Tap(row + "btn_money");
+    game.RunFor(1s);
+    EXPECT_FALSE(game.AdShowing());
+    EXPECT_EQ(game.Main().data_ticket, tickets);
+    EXPECT_EQ(Play().Money(), 100'000);
+    EXPECT_EQ(game.Main().data_upgrade_myself_level[0][GameCode::MYSELF_SPEED], level);
+    EXPECT_EQ(TextAt(row + "btn_money/num"), "MAX");
+    EXPECT_EQ(TextAt(row + "btn_play/num"), "MAX");
+
+    // A row below the top still sells.
+    const int price =
+        game.Data().GetDataUpgrade_SubMoney(Play().MyselfRow(GameCode::MYSELF_PROFIT));
+    game.Tap("WindowUpgradeMyself/Profit/btn_money");
+    EXPECT_EQ(Play().Money(), 100'000 - price);
+    game.Quit();
+  }
+}
+
 TEST_F(Offers, ADropWhoseTimeEndsAsItsWindowOpensIsGrantedOnce) {
   Enter(Shop());
   const Ref<DropCode> drop = AwaitDrop(DropCode::DROP_TYPE_MONEY, &MainCode::drop_money_time);

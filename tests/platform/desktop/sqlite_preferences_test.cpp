@@ -69,6 +69,57 @@ TEST_F(PreferencesFile, AFailedCommitKeepsItsValuesAndIsTriedAgain) {
   EXPECT_EQ(SqlitePreferences(path).GetInt("money"), 7);
 }
 
+// Values as another tool may leave them in the value column, which has no type of its own.
+TEST_F(PreferencesFile, ANumberIsReadWhateverTypeItWasStoredAs) {
+  constexpr int kNone = -99;
+  struct Case {
+    const char* stored;  // as SQL
+    int whole;
+    float real;
+    bool number;
+  };
+  const Case cases[] = {
+      {"4321", 4321, 4321, true},
+      {"4321.0", 4321, 4321, true},
+      {"'4321'", 4321, 4321, true},
+      {"' 4321'", 4321, 4321, true},
+      {"'4321 '", 4321, 4321, true},
+      {"'4321.9'", 4321, 4321.9f, true},
+      {"'-7.5'", -7, -7.5f, true},
+      {"'+12'", 12, 12, true},
+      {"'.5'", 0, 0.5f, true},
+      {"'2e3'", 2000, 2000, true},
+      {"'5000000000'", kNone, 5e9f, true},  // more than an int holds
+      {"1e999", kNone, kNone, true},        // and than a float
+      {"'abc'", kNone, kNone, false},
+      {"''", kNone, kNone, false},
+      {"'4321 tickets'", kNone, kNone, false},
+      {"'+-5'", kNone, kNone, false},
+      {"'0x10'", kNone, kNone, false},
+      {"'inf'", kNone, kNone, false},
+      {"'nan'", kNone, kNone, false},
+      {"x'34333231'", kNone, kNone, false},  // the bytes of "4321", as a blob
+      {"NULL", kNone, kNone, false},
+  };
+  {
+    Database file(path);
+    file.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      file.Run(fmt::format("INSERT INTO prefs VALUES('{}', {})", i, cases[i].stored));
+    }
+  }
+  const SqlitePreferences preferences(path);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& [stored, whole, real, number] = cases[i];
+    SCOPED_TRACE(stored);
+    const std::string key = std::to_string(i);
+    EXPECT_EQ(preferences.GetInt(key, kNone), whole);
+    EXPECT_EQ(preferences.GetFloat(key, kNone), real);
+    EXPECT_EQ(preferences.HoldsNumber(key), number);
+  }
+  EXPECT_FALSE(preferences.HoldsNumber("missing"));
+}
+
 TEST_F(PreferencesFile, OneWhoseTableIsNotTheGamesOwnIsMovedAside) {
   const std::vector<std::vector<const char*>> shapes = {
       {"CREATE TABLE prefs(key TEXT, value)"},  // each save would add a row

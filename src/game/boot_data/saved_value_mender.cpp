@@ -1,4 +1,4 @@
-#include "game/boot_data/saved_indexes.h"
+#include "game/boot_data/saved_value_mender.h"
 
 #include <fmt/format.h>
 
@@ -28,6 +28,12 @@ void SavedValueMender::Mend(std::array<int, kColumns>& row, int low, int high,
                             const std::string& key) {
   for (std::size_t column = 0; column < kColumns; ++column) {
     Mend(row[column], low, high, fmt::format("{}[{}]", key, column));
+  }
+}
+
+void SavedValueMender::TellNotNumbers(const std::vector<std::string>& keys) {
+  for (const std::string& key : keys) {
+    if (told_.insert(key).second) LogWarning("the saved {} is no number; using 0", key);
   }
 }
 
