@@ -517,6 +517,17 @@ TEST_P(StageMaps, EveryPlaceThatTheShopkeeperWalksToIsKeptAsHisSavedPlace) {
     EXPECT_TRUE(refused.empty()) << refused.size() << " of " << floor.size()
                                  << " places that he walks to are refused, such as "
                                  << Named(refused.empty() ? Vec3(0) : refused.front());
+    if (build == &kAllOpen) {
+      // A building that appears puts him behind it, as at the counter and the drive-thru window;
+      // the walk comes there too.
+      for (UnlockableFacility* facility : Facilities()) {
+        const Vec3 warp = facility->objectWarpOffset->Position();
+        EXPECT_TRUE(std::ranges::any_of(
+            floor,
+            [&](const Vec3& place) { return Distance(Flat(place), Flat(warp)) < kFloorStep; }))
+            << "the walk never came behind " << facility->Owner().Name() << ", to " << Named(warp);
+      }
+    }
     game.Quit();
   }
 }
