@@ -43,8 +43,10 @@ std::optional<Options> Options::Parse(int argc, const char* const* argv) {
 }
 
 void Options::AddCommonTo(CLI::App& parser) {
+  // An empty one would fall back on the usual folder, and play on its save unasked.
   parser.add_option("--data-dir", data_dir, "Where the save and the logs are kept")
-      ->type_name("DIR");
+      ->type_name("DIR")
+      ->check([](const std::string& dir) { return dir.empty() ? "names no folder" : ""; });
   parser.add_option("--config", config_file, "Settings to lay over assets/settings.toml")
       ->type_name("FILE");
   parser

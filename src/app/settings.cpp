@@ -1,11 +1,16 @@
 #include "app/settings.h"
 
 #include <fmt/core.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 #include <toml++/toml.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/assets.h"
+#include "game/boot_data/decimal.h"
 #include "platform/desktop/loopback.h"
 
 namespace tide {
@@ -47,10 +52,26 @@ std::string Text(const toml::table& settings, std::string_view name) {
   return settings.at_path(name).value_or("");
 }
 
+constexpr int kLastPort = 65535;
+
+// A host, and maybe a port from 1 up; an IPv6 host is in brackets. Port 0 would only fail later,
+// at the first exchange.
+bool NamesHostAndPort(std::string_view authority) {
+  std::size_t colon = authority.rfind(':');
+  if (colon != authority.npos && authority.find(']', colon) != authority.npos)
+    colon = authority.npos;
+  if (authority.empty() || colon == 0) return false;
+  if (colon == authority.npos) return true;
+  const std::optional<int> port = ParseDecimal<int>(authority.substr(colon + 1));
+  return port && *port >= 1 && *port <= kLastPort;
+}
+
 std::string Authority(const toml::table& settings, std::string_view name, const std::string& file) {
   std::string host = Text(settings, name);
-  if (host.find_first_of("/?#@ ") != host.npos)
-    Refuse(file, fmt::format("{} must be host:port", name));
+  if (host.empty()) return host;
+  if (host.find_first_of("/?#@ ") != host.npos || !NamesHostAndPort(host)) {
+    Refuse(file, fmt::format("{} must be host:port, with a port from 1 to {}", name, kLastPort));
+  }
   return host;
 }
 
@@ -63,13 +84,55 @@ std::string BaseUrl(const toml::table& settings, std::string_view name, const st
   std::string url = Text(settings, name);
   while (url.ends_with('/')) url.pop_back();
   if (url.empty()) return url;
-  if (url.find("://") == url.npos) return "https://" + url;
-  if (url.starts_with("https://")) return url;
-  if (reader == Reader::kGame) Refuse(file, fmt::format("{} must be an https URL", name));
-  if (!url.starts_with("http://")) {
-    Refuse(file, fmt::format("{} must be an http or https URL", name));
+  if (url.find("://") == url.npos) url = "https://" + url;
+  if (!url.starts_with("https://")) {
+    if (reader == Reader::kGame) Refuse(file, fmt::format("{} must be an https URL", name));
+    if (!url.starts_with("http://")) {
+      Refuse(file, fmt::format("{} must be an http or https URL", name));
+    }
+  }
+  std::string_view authority = url;
+  authority.remove_prefix(url.find("://") + 3);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (const std::size_t user = authority.rfind('@'); user != authority.npos) {
+    authority.remove_prefix(user + 1);
+  }
+  if (!NamesHostAndPort(authority)) {
+    Refuse(file,
+           fmt::format("{} must name a host, with a port from 1 to {} if any", name, kLastPort));
   }
   return url;
+}
+
+// Whether each PEM block of `pem` reads as a certificate, and there is one at least. The HTTPS
+// client would refuse the whole file for a single other block, and with it every host.
+bool OnlyCertificates(const std::string& pem) {
+  const std::unique_ptr<BIO, decltype(&BIO_free)> input(
+      BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), BIO_free);
+  ERR_clear_error();
+  int certificates = 0;
+  for (;;) {
+    char* type = nullptr;
+    char* header = nullptr;
+    unsigned char* data = nullptr;
+    long length = 0;
+    if (!PEM_read_bio(input.get(), &type, &header, &data, &length)) break;
+    const unsigned char* cursor = data;
+    X509* certificate = nullptr;
+    if (std::string_view(type) == PEM_STRING_X509) certificate = d2i_X509(nullptr, &cursor, length);
+    if (std::string_view(type) == PEM_STRING_X509_TRUSTED)
+      certificate = d2i_X509_AUX(nullptr, &cursor, length);
+    X509_free(certificate);
+    OPENSSL_free(type);
+    OPENSSL_free(header);
+    OPENSSL_free(data);
+    if (!certificate) return false;
+    ++certificates;
+  }
+  // The blocks ran out, rather than one of them being cut short or badly encoded.
+  const bool ran_out = ERR_GET_REASON(ERR_peek_last_error()) == PEM_R_NO_START_LINE;
+  ERR_clear_error();
+  return ran_out && certificates > 0;
 }
 
 // A relative path is tried beside the settings file first.
@@ -78,7 +141,8 @@ std::string TrustedPem(const toml::table& settings, const std::string& file) {
   if (name.empty()) return "";
   const std::filesystem::path beside = std::filesystem::path(file).parent_path() / name;
   std::string pem = ReadFile(std::filesystem::exists(beside) ? beside.string() : name);
-  if (pem.find("-----BEGIN CERTIFICATE-----") == pem.npos) Refuse(name, "holds no PEM certificate");
+  if (pem.find("-----BEGIN ") == pem.npos) Refuse(name, "holds no PEM certificate");
+  if (!OnlyCertificates(pem)) Refuse(name, "holds a PEM block that is not a certificate");
   return pem;
 }
 

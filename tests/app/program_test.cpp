@@ -10,22 +10,27 @@
 #include "engine/core/log.h"
 #include "platform/desktop/data_folder.h"
 #include "platform/desktop/sqlite_preferences.h"
+#include "stand_ins/hosts/certificate.h"
 
 namespace tide {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 class Program : public testing::Test {
  protected:
-  // Gives the exit status. `then` runs beside the game, whose process is $!.
+  // Gives the exit status. `then` runs beside the game, whose process is $!. The data folder is
+  // "data" unless `options` name one.
   int Run(const std::string& environment, const std::string& options,
           const std::string& then = "true") {
+    const char* data_dir = options.find("--data-dir") == options.npos ? "--data-dir data" : "";
     const int status = std::system(
         fmt::format(
             "cd '{}'; timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=\"$PWD\" "
-            "SDL_VIDEODRIVER=offscreen {} '{}' --data-dir data {} >said 2>&1 & {}; wait $!",
-            folder.Path(), environment, TIDEMART_PROGRAM, options, then)
+            "XDG_DATA_HOME=\"$PWD/xdg\" SDL_VIDEODRIVER=offscreen {} '{}' {} {} >said 2>&1 & {}; "
+            "wait $!",
+            folder.Path(), environment, TIDEMART_PROGRAM, data_dir, options, then)
             .c_str());
     return WEXITSTATUS(status);
   }
@@ -38,14 +43,38 @@ class Program : public testing::Test {
 TEST_F(Program, WhatCannotStartSaysWhyInOneLine) {
   folder.Write("typo.toml", "[hosts]\ndate = 'x'\n");
   folder.Write("plain.toml", "[hosts]\nbackend = 'http://back.end.test'\n");
+  // Each of these would only fail later, at the first exchange.
+  folder.Write("no_host.toml", "[hosts]\nbackend = 'https://'\n");
+  folder.Write("data_port.toml", "[hosts]\ndata = '127.0.0.1:0'\n");
+  folder.Write("data_port_only.toml", "[hosts]\ndata = ':8443'\n");
+  folder.Write("region_port.toml", "[hosts]\nregion = 'region.test:0'\n");
+  // A block that is not a certificate would make the HTTPS client trust nothing at all.
+  const std::string certificate = Certificate().Pem();
+  const std::array<const char*, 2> trusted_files[] = {
+      {"key.pem",
+       "-----BEGIN PRIVATE KEY-----\nMC4CAQAwBQYDK2VwBCIEIA==\n-----END PRIVATE KEY-----\n"},
+      {"fake.pem", "-----BEGIN CERTIFICATE-----\naGVsbG8=\n-----END CERTIFICATE-----\n"},
+      {"cut.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n"}};
+  for (const auto& [name, block] : trusted_files) {
+    folder.Write(name, certificate + block);
+    folder.Write(fmt::format("{}.toml", name), fmt::format("[hosts]\nca_file = '{}'\n", name));
+  }
   const DataFolder taken(folder.File("data"));
   const std::array<const char*, 3> cases[] = {{"", "", "already running"},
                                               {"SDL_VIDEODRIVER=", "", "no display"},
                                               {"SDL_VIDEODRIVER=dummy", "", "no OpenGL"},
                                               {"", "--size 5x5", "--size"},
+                                              {"", "--data-dir ''", "--data-dir"},
                                               {"", "--config absent.toml", "absent.toml"},
                                               {"", "--config typo.toml", "hosts.date"},
-                                              {"", "--config plain.toml", "https URL"}};
+                                              {"", "--config plain.toml", "https URL"},
+                                              {"", "--config no_host.toml", "hosts.backend"},
+                                              {"", "--config data_port.toml", "hosts.data"},
+                                              {"", "--config data_port_only.toml", "hosts.data"},
+                                              {"", "--config region_port.toml", "hosts.region"},
+                                              {"", "--config key.pem.toml", "key.pem"},
+                                              {"", "--config fake.pem.toml", "fake.pem"},
+                                              {"", "--config cut.pem.toml", "cut.pem"}};
   for (const auto& [environment, options, reason] : cases) {
     EXPECT_EQ(Run(environment, options), EXIT_FAILURE) << reason;
     EXPECT_THAT(Said(), HasSubstr(reason));
@@ -72,6 +101,46 @@ TEST_F(Program, PlaysWithoutASoundCardAndSavesWhenItIsTerminatedOrHungUp) {
     saved.SetString("data_quit_unixtime", "");
     saved.Save();
   }
+}
+
+TEST_F(Program, ALaunchUrlCannotForgeALineOfTheLogOrSteerTheTerminal) {
+  const std::string forged = "2026-01-01 00:00:00.000 error: forged";
+  const std::string url = "tidemart://open?a=1\n" + forged + "\x1b[2J";
+  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", fmt::format("--verbose --url '{}'", url),
+                "until grep -qs URL data/tidemart.log || ! kill -0 $!; do sleep 0.05; done; "
+                "kill -TERM $!"),
+            EXIT_SUCCESS);
+  for (const std::string& log : {ReadFile(folder.File("data/tidemart.log")), Said()}) {
+    EXPECT_THAT(log, HasSubstr("URLスキーム起動 : a=1\\n" + forged + "\\x1b[2J\n"));
+    EXPECT_THAT(log, Not(HasSubstr("\n" + forged)));
+  }
+}
+
+TEST_F(Program, RefusesToPlayOnASaveThatCannotBeWritten) {
+  const std::string save = folder.File("data/prefs.sqlite");
+  std::filesystem::create_directory(folder.File("data"));
+  {
+    SqlitePreferences earlier(save);
+    earlier.SetInt("data_play_count", 1);
+    earlier.Save();
+  }
+  // A folder in the place of the shared memory file takes no write, even from root.
+  std::filesystem::create_directory(save + "-shm");
+  EXPECT_EQ(Run("", ""), EXIT_FAILURE);
+  EXPECT_THAT(Said(), HasSubstr("data/prefs.sqlite: attempt to write a readonly database"));
+  EXPECT_EQ(std::ranges::count(Said(), '\n'), 1) << Said();
+  std::filesystem::remove(save + "-shm");
+  EXPECT_EQ(SqlitePreferences(save).GetInt("data_play_count"), 1);
+}
+
+TEST_F(Program, OutlivesItsTerminalWhenStartedWithHangUpsIgnored) {
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  EXPECT_EQ(Run("SDL_AUDIODRIVER=none nohup", "--config unasked.toml --verbose",
+                "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; "
+                "kill -HUP $!; sleep 1; kill -0 $! && touch outlived; kill -TERM $!"),
+            EXIT_SUCCESS);
+  EXPECT_TRUE(std::filesystem::exists(folder.File("outlived")));
+  EXPECT_EQ(SqlitePreferences(folder.File("data/prefs.sqlite")).GetInt("data_play_count"), 1);
 }
 
 }  // namespace

@@ -11,12 +11,13 @@ enum Row { kShopRow, kSkinRow, kStageRow, kOfferRow };
 
 Button& AddSideButton(Object& parent, std::string name, Row row, std::string_view icon,
                       std::string_view key) {
-  const Vec2 position(-90, -220 - 178 * static_cast<float>(row));
-  Object& button = AddImage(parent, std::move(name), At(position, {136, 140}, Anchor::kTopRight),
+  const Vec2 position(-96, -220 - 178 * static_cast<float>(row));
+  Object& button = AddImage(parent, std::move(name), At(position, {164, 160}, Anchor::kTopRight),
                             CardFace(kCream, 40))
                        .Owner();
-  AddIcon(button, "icon", icon, {0, 12}, 104);
-  AddCaption(button, "label", At({0, 8}, {140, 46}, Anchor::kBottom), key, Outlined(34));
+  AddIcon(button, "icon", icon, {0, 26}, 84);
+  // The caption stays inside the card, clear of its lip, in every language.
+  AddCaption(button, "label", At({0, 44}, {148, 36}, Anchor::kBottom), key, Outlined(27));
   AddNotice(button).SetActive(false);
   AddFinger(button, "Finger", {-80, 0}, kPointRight).SetActive(false);
   return button.Add<Button>();

@@ -1,7 +1,8 @@
 #pragma once
 
 // The log. Safe to use from any thread. An error means a defect in the game, and fails the tests
-// and play tests that did not ask for it; trouble in the outside world is a warning.
+// and play tests that did not ask for it; trouble in the outside world is a warning. Each call is
+// one line: control characters reach the listeners escaped, as \n, \x1b or \u009b.
 
 #include <fmt/core.h>
 

@@ -1,7 +1,5 @@
 #include "game/services/odeeo_code.h"
 
-#include <exception>
-
 #include "engine/core/log.h"
 #include "game/_ZKLauncher/Basic/privacy_tracking_consent.h"
 #include "game/_ZKLauncher/Basic/privacy_tracking_consent_prefs.h"
@@ -96,21 +94,22 @@ void OdeeoCode::OnInitializationFailed(int errorParam, const std::string& error)
   LogWarning("### audio ads failed to start: {} ({})", error, errorParam);
 }
 
-// An ad that comes and goes, or fails to show, needs no answer: the bars move only for one that
-// plays.
+// An ad that comes and goes needs no answer: the bars move only for one that plays.
 void OdeeoCode::AdOnAvailabilityChanged(bool /*flag*/) {}
-void OdeeoCode::AdOnShowFailed(const std::string& /*description*/) {}
+
+void OdeeoCode::AdOnShowFailed(const std::string& description) {
+  LogWarning("### audio icon ad failed to show: {}", description);
+}
 
 void OdeeoCode::AdOnShow() { MoveBars(kBarsAside); }
 
 void OdeeoCode::AdOnReward(float /*amount*/) { MoveBars(kBarsBack); }
 
+// What throws there is a fault of the play scene's, logged like one in a step; the ad plays on.
 void OdeeoCode::MoveBars(int layout) {
-  try {
+  Guard([&] {
     if (PlayScene* play = PlayScene::Find(GetWorld())) play->ResetSomeUI(layout);
-  } catch (const std::exception&) {
-    // The bars are the play scene's; what goes wrong there is no concern of the ad's.
-  }
+  });
 }
 
 }  // namespace tide

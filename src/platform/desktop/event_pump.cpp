@@ -14,11 +14,20 @@ namespace {
 // A signal handler can reach nothing but a global.
 std::atomic<bool> quit_signalled = false;
 
+bool Ignored(int signal) {
+  struct sigaction current {};
+  sigaction(signal, nullptr, &current);
+  return current.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 EventPump::EventPump(const GlWindow& window) : window_(window) {
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    // A game started with hang-ups ignored, as under nohup, outlives its terminal.
+    if (signal == SIGHUP && Ignored(signal)) continue;
     std::signal(signal, [](int) { quit_signalled = true; });
+  }
   // The click that raises the window is a touch like any other.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }

@@ -16,7 +16,8 @@ class EventPump {
   void Pump(Pointer& pointer);
 
   bool Minimized() const { return minimized_; }
-  // The window was closed, or SIGINT, SIGTERM or SIGHUP (the terminal closed) came.
+  // The window was closed, or SIGINT, SIGTERM or SIGHUP (the terminal closed) came. A hang-up
+  // that was ignored when the game started stays ignored.
   bool QuitRequested() const;
 
  private:

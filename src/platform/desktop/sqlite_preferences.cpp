@@ -72,6 +72,9 @@ void SqlitePreferences::Open() {
   });
   database_->Run("PRAGMA journal_mode=WAL");
   database_->Run("PRAGMA synchronous=NORMAL");
+  // A file that takes no write (read-only, or with a folder in the place of its companion) would
+  // let the game play on and lose each session. This writes, and changes nothing.
+  database_->Run("DELETE FROM prefs WHERE 0");
 }
 
 // A table of another shape, or one with constraints, indexes or triggers of its own, would take

@@ -14,7 +14,7 @@ namespace tide {
 class SqlitePreferences : public Preferences {
  public:
   // A damaged file, or one whose table is not the game's own, is moved aside and a new one
-  // begun. Throws when the file cannot be used at all.
+  // begun. Throws when the file cannot be used at all, or cannot be written.
   explicit SqlitePreferences(std::string path);
 
   int GetInt(std::string_view key, int fallback = 0) const override;

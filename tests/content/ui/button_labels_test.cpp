@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "content/store/store.h"
 #include "content/ui/theme.h"
 #include "engine/ui/text.h"
@@ -13,6 +15,7 @@ namespace tide {
 namespace {
 
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 // What a label leaves free inside its button, beyond the button's outline, and above its lip.
 constexpr float kOutline = 6;
@@ -42,6 +45,7 @@ class ButtonLabels : public GameTest, public testing::WithParamInterface<const c
       for (const char* name : {"label", "num"}) {
         Object* label = button.FindChild(name);
         if (!label || !Inside(Within(face, *label, UiFrame::Of(*label).rect), face.rect)) continue;
+        checked.insert(button.Name());
         label->ForEachInTree([&](Object& part) {
           Text* text = part.Find<Text>();
           if (!text || text->GetText().empty()) return;
@@ -55,6 +59,9 @@ class ButtonLabels : public GameTest, public testing::WithParamInterface<const c
     });
     return crowded;
   }
+
+  // The buttons whose labels were looked at.
+  std::set<std::string> checked;
 };
 
 TEST_P(ButtonLabels, KeepClearOfTheEdgesInEveryWindowAndDialog) {
@@ -87,6 +94,8 @@ TEST_P(ButtonLabels, KeepClearOfTheEdgesInEveryWindowAndDialog) {
   StartPurchase(game.GetWorld(), DataCode::PRODUCT_VIP_PACK);
   game.Step();
   EXPECT_THAT(Crowded(), IsEmpty());
+  EXPECT_THAT(checked, IsSupersetOf({"ButtonShop", "ButtonSkin", "ButtonSubShop", "ButtonStage"}))
+      << "the icon buttons of the play screen";
 
   game.GetWorld().LoadScene("stage");
   ASSERT_TRUE(game.RunUntil([&] {
@@ -100,7 +109,8 @@ TEST_P(ButtonLabels, KeepClearOfTheEdgesInEveryWindowAndDialog) {
   EXPECT_THAT(Crowded(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, ButtonLabels, testing::Values("en", "ja"));
+INSTANTIATE_TEST_SUITE_P(, ButtonLabels, testing::Values("en", "ja"),
+                         [](const auto& language) { return language.param; });
 
 }  // namespace
 }  // namespace tide

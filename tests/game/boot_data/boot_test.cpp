@@ -15,6 +15,7 @@ namespace {
 using nlohmann::json;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 // The usual balance document, patched.
@@ -132,6 +133,16 @@ TEST_F(Boot, EachBadReplyEndsInTheErrorViewAndARetryMendsIt) {
   ASSERT_TRUE(game.RunUntilScene("game"));
   EXPECT_EQ(game.Main().data_money[0], 321);
   EXPECT_EQ(game.Prefs().GetInt("data_play_count"), 5);
+}
+
+TEST_F(Boot, AReplyIsLoggedOnOneLineWhateverItHolds) {
+  const std::string forged = "2026-01-01 00:00:00.000 error: forged";
+  Serve({"[]\r\n" + forged});
+  LaunchWithoutPlay();
+  ASSERT_TRUE(Shows("ConnectError", 5s));
+  const std::string logged = ReadFile(game.options.data_dir + "/tidemart.log");
+  EXPECT_THAT(logged, HasSubstr(" info: []\\r\\n" + forged + "\n"));
+  EXPECT_THAT(logged, Not(HasSubstr("\n" + forged)));
 }
 
 // Each of these cells is read by play, on some stage at some level, and cannot be.

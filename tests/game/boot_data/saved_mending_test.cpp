@@ -120,6 +120,37 @@ TEST_F(SavedMending, ABalanceWithFewerLevelsLeavesTheSavedLevelAlone) {
   EXPECT_EQ(log.Count("out of range"), 0);
 }
 
+// Each levelled facility works as at the top of its list, and none reads past that top.
+TEST_F(SavedMending, EveryFacilityAtALevelAboveItsListWorksAsAtItsTop) {
+  constexpr int kFarLevel = 99;
+  constexpr int kGoods = 10;
+  PreparedSave save = OpenShop()
+                          .With("data_table_status[0][1]", kOpen)
+                          .With("data_stock_first_sell[0]", CounterCode::kTutorialCustomers)
+                          .With("data_lot_first_sell[0]", 1)
+                          .With("data_counter_stock[0]", kGoods)
+                          .With("data_product_bush[0][0]", kGoods)
+                          .With("data_package_stock[0]", kGoods)
+                          .With("data_drive_thru_lot[0]", kGoods);
+  for (const char* level : {"counter_level[0]", "drive_thru_level[0]", "package_level[0]",
+                            "product_level[0][0]", "site_level[0]"}) {
+    save = save.With(std::string("data_") + level, kFarLevel);
+  }
+  Enter(save);
+  GameCode& play = Play();
+  const int top_workers =
+      game.Data().GetDataSite_LevelWorkerNums(0, game.Data().GetDataSite_MaxLevelIndex(0) - 1);
+  const std::pair<const char*, std::function<bool()>> work[] = {
+      {"the counter's seller sells", [&] { return play.objectCounter->stock.count < kGoods; }},
+      {"the machine makes goods", [&] { return play.objectProduct[0]->stock.count > 0; }},
+      {"the packer packs", [&] { return play.objectPackage->stock.count < kGoods; }},
+      {"the drive-thru's seller sells", [&] { return play.objectDriveThru->lot.count < kGoods; }},
+      {"the site has its most workers", [&] { return play.CheckWorkerAgentNum() == top_workers; }},
+  };
+  for (const auto& [what, done] : work) EXPECT_TRUE(game.RunUntil(done, 60s)) << what;
+  EXPECT_EQ(game.Main().data_counter_level[0], kFarLevel) << "the saved level stays";
+}
+
 TEST_F(SavedMending, AnUpgradeAboveTheTopOfASmallerBalanceIsReadAtThatTop) {
   using UpgradeTable = decltype(DataCode::DATA_UPGRADE_TABLE);
   game.Launch(OpenShop()

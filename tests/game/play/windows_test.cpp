@@ -74,6 +74,33 @@ TEST_F(Windows, ALookIsBoughtWithTokensAndWorn) {
   EXPECT_EQ(worn, 1);
 }
 
+TEST_F(Windows, TheLooksOpenOnTheOneWornWithTheLocksAndTheTokensPaid) {
+  constexpr int kWorn = 3;
+  constexpr int kCrocodile = 8;  // costs three
+  constexpr int kOwned = 2;
+  Enter(GrownShop()
+            .With("data_skin_status[" + std::to_string(kWorn) + "]", kOwned)
+            .With("data_selected_skin_index", kWorn)
+            .With("data_skin_token[" + std::to_string(kCrocodile) + "]", 2));
+  game.TapWhenReady("ButtonSkin");
+  game.RunFor(1s);
+  const auto shown = [this](int look, const std::string& part) {
+    return game.Get("WindowSkin/Scroll View/Viewport/Content/Panel_Skin" + std::to_string(look))
+        .Child(part)
+        .Active();
+  };
+  EXPECT_TRUE(shown(kWorn, "Sel"));
+  EXPECT_TRUE(shown(kWorn, "Checkbox/Check"));
+  EXPECT_FALSE(shown(kWorn, "Key"));
+  EXPECT_FALSE(shown(0, "Sel")) << "the first look is owned, not worn";
+  EXPECT_TRUE(shown(0, "Checkbox"));
+  EXPECT_TRUE(shown(kCrocodile, "Key"));
+  EXPECT_TRUE(shown(kCrocodile, "Button"));
+  EXPECT_EQ(TextAt("WindowSkin/Scroll View/Viewport/Content/Panel_Skin" +
+                   std::to_string(kCrocodile) + "/Button/num"),
+            "2/3");
+}
+
 TEST_F(Windows, AFundClaimSurvivesACrash) {
   Enter(GrownShop().With("data_complete[0]", 15));
   const std::string list = "WindowFund/Scroll View/Viewport/Content/";

@@ -206,16 +206,27 @@ TEST_F(Ads, TheIconAdMovesTheBarsAsideAndFollowsTheConsent) {
   EXPECT_THAT(hud.moves, ElementsAre(1, 0));
   EXPECT_EQ(world.Find("IconAd"), nullptr);
 
-  hud.broken = true;  // the ad plays on regardless
+  hud.broken = true;  // the ad plays on regardless, and the fault is told once, as in a step
   audio.CreateIconAd();
   audio.ShowIconAd();
   game.RunFor(GameDriver::Duration(AudioAdStandIn::kAdSeconds + 1));
   EXPECT_THAT(hud.moves, ElementsAre(1, 0, 1, 0));
+  EXPECT_THAT(log.TakeErrors(), ElementsAre("OdeeoCode: the bars are gone"));
   const std::vector<EventLog::Event> heard = Events().Read("audio_ads");
   EXPECT_THAT(heard.at(0).parameters,
               ElementsAre(Parameter("consent", "1"), Parameter("do_not_sell", "0")));
   EXPECT_THAT(heard.at(1).parameters,
               ElementsAre(Parameter("consent", "0"), Parameter("do_not_sell", "1")));
+}
+
+TEST_F(Ads, AnIconAdThatCannotBeShownSaysWhy) {
+  Boot();
+  game.Faults().display = true;
+  OdeeoCode& audio = *game.Main().odeeoCode;
+  audio.CreateIconAd();
+  audio.ShowIconAd();
+  EXPECT_EQ(game.GetWorld().Find("IconAd"), nullptr);
+  EXPECT_EQ(log.Count("### audio icon ad failed to show: the ad cannot be played"), 1);
 }
 
 TEST_F(Ads, AnIconAdPlaysItsJingleOnceAsLoudAsTheEffects) {

@@ -1,6 +1,3 @@
-#include <memory>
-
-#include "driver/temp_folder.h"
 #include "game/boot_data/amounts.h"
 #include "game/boot_data/data_code.h"
 #include "game/shop_floor/agents/car_agent_code.h"
@@ -67,20 +64,10 @@ class PackingAndDriveThru : public ShopFloorTest {
     return std::llround(seconds / GameDriver::kFrame.count());
   }
 
-  // Quits, so that the next case starts from a new, empty data folder.
-  void QuitForNextCase() {
-    game.Quit();
-    folders_.push_back(std::make_unique<TempFolder>());
-    game.options.data_dir = folders_.back()->Path();
-  }
-
   CarAgentCode* CarAtWindow() {
     const int slot = Play().CheckFirstWaitCarAgent();
     return slot == GameCode::kNoSlot ? nullptr : Play().objectCarAgent[slot].Get();
   }
-
- private:
-  std::vector<std::unique_ptr<TempFolder>> folders_;
 };
 
 // --- The packing station

@@ -1,8 +1,11 @@
 #include <limits>
+#include <map>
 
 #include "engine/physics/character_controller.h"
 #include "engine/ui/sprite_renderer.h"
+#include "game/shop_floor/agents/customer_agent_code.h"
 #include "game/shop_floor/agents/mob_agent_code.h"
+#include "game/shop_floor/agents/staff_agent_code.h"
 #include "game/shop_floor/agents/worker_agent_code.h"
 #include "game/shop_floor/facilities/all_facilities.h"
 #include "game/shop_floor/facilities/money_pile.h"
@@ -369,6 +372,123 @@ TEST_F(ShopFloor, AFullWorkerSleepsUntilAMachineIsOpen) {
   machine.ChangeStatus(kOpen);
   ASSERT_TRUE(game.RunUntil([&] { return worker.bush.count == 0; }));
   EXPECT_EQ(machine.bush.count + machine.stock.count, WorkerAgentCode::BUSH_MAX);
+}
+
+// The first one in a row of slots.
+template <class Slots>
+Object* Newcomer(const Slots& slots) {
+  return slots[0] ? &slots[0]->Owner() : nullptr;
+}
+
+TEST_F(ShopFloor, GuestsComeInFromTheStreetAndStaffFromTheirOwnDoor) {
+  Enter(SmallShop().With("data_upgrade_staff_level[0][2]", 1));
+  const std::pair<const char*, std::function<Object*()>> arrivals[] = {
+      {"CustomerAgentTarget/Target_Start", [this] { return Newcomer(Play().objectCustomerAgent); }},
+      {"StaffAgentTarget/Target_Start", [this] { return Newcomer(Play().objectStaffAgent); }},
+  };
+  // How far each stood from its marker in the frame that it came.
+  std::map<std::string, float> off;
+  ASSERT_TRUE(game.RunUntil(
+      [&] {
+        for (const auto& [marker, newcomer] : arrivals) {
+          if (off.contains(marker) || !newcomer()) continue;
+          off[marker] =
+              Distance(newcomer()->Position(), Play().objectMap->Child(marker).Position());
+        }
+        return off.size() == std::size(arrivals);
+      },
+      5s));
+  for (const auto& [marker, newcomer] : arrivals) {
+    const Vec3 start = Play().objectMap->Child(marker).Position();
+    ASSERT_GT(Distance(start, Play().objectMap->Position()), 1) << marker;
+    EXPECT_LT(off[marker], 0.5f) << marker;
+  }
+}
+
+// The first VIP guest, the first rich man and the entrance's opening show are each shown by the
+// camera, and the shopkeeper must not walk off meanwhile.
+TEST_F(ShopFloor, TheStickIsLockedWhileTheCameraShowsSomething) {
+  struct Case {
+    const char* show;
+    PreparedSave save;
+    std::function<void()> set_off;
+  };
+  const PreparedSave vip_tables =
+      SmallShop().With("data_table_status[0][1]", kOpen).With("data_table_status[0][2]", kOpen);
+  const Case cases[] = {
+      {"the first VIP guest", vip_tables.With("data_focus_drop_richman[0]", 1),
+       [this] { game.Main().vip_customer_timer = 0; }},
+      {"the first rich man", vip_tables.With("data_focus_vip_customer[0]", 1),
+       [this] { game.Main().drop_richman_time = 0; }},
+      {"the wait before the opening show",
+       PreparedSave()
+           .With("data_entrance_status[0]", EntranceCode::STATUS_UNLOCK)
+           .With("data_money[0]", 1000),
+       [this] {
+         walker.WalkTo("prefabEntrance/prefabDeploy");
+         game.RunUntil([this] { return Play().objectEntrance->IsOpen(); });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.show);
+    Enter(c.save);
+    c.set_off();
+    ASSERT_TRUE(game.RunUntil([this] { return Myself().CameraBusy(); }, 10s));
+    EXPECT_FALSE(Steer());
+    ASSERT_TRUE(game.RunUntil([this] { return !Myself().CameraBusy(); }, 10s));
+    EXPECT_TRUE(Steer()) << "the stick is back once the camera is";
+    QuitForNextCase();
+  }
+}
+
+int NotesShown(const MoneyPile& pile) {
+  int shown = 0;
+  for (int note = 1; note <= MoneyPile::MONEY_MAX; ++note) {
+    shown += pile.GetMoneyTransform(note).ActiveInTree();
+  }
+  return shown;
+}
+
+TEST_F(ShopFloor, AMoneyPileShowsANoteForEachCoinAsFarAsItsNotesGo) {
+  constexpr int kSaved = 5;
+  Enter(SmallShop().With("data_counter_output_money[0]", kSaved));
+  const MoneyPile& pile = *Counter().moneyPile;
+  EXPECT_EQ(NotesShown(pile), kSaved);
+
+  Counter().moneyPile->Add(100);
+  Counter().Refresh();
+  EXPECT_EQ(NotesShown(pile), MoneyPile::MONEY_MAX);
+
+  Myself().Warp(game.Get("prefabCounter/MoneyBase").Position());
+  ASSERT_TRUE(game.RunUntil([&] { return Takings() == 0; }, 2s));
+  EXPECT_EQ(NotesShown(pile), 0);
+}
+
+TEST_F(ShopFloor, ALevelPadShowsTheHireIconWhenTheNextLevelHiresAndTheSpeedIconOtherwise) {
+  PreparedSave save = SmallShop();
+  for (const char* facility : {"table_status[0][1]", "package_status[0]", "drive_thru_status[0]"}) {
+    save = save.With(std::string("data_") + facility, kOpen);
+  }
+  Enter(save.With("data_dust_first_destroy[0]", 1)
+            .With("data_lot_first_sell[0]", 1)
+            .With("data_drive_thru_level[0]", 1));
+  GameCode& play = Play();
+  const std::pair<LevelledFacility*, bool> pads[] = {
+      {play.objectCounter.Get(), true},     // no seller at its first level
+      {play.objectDriveThru.Get(), false},  // a seller already
+      {play.objectPackage.Get(), false},    // a packer from the first level on
+      {play.objectSite.Get(), true},        // every level brings a worker
+      {play.objectProduct[0].Get(), false},
+  };
+  for (const auto& [facility, hires] : pads) {
+    SCOPED_TRACE(facility->Owner().Name());
+    ASSERT_TRUE(facility->CanLevelUp());
+    Object& pad = *facility->objectLevelUp.object;
+    EXPECT_TRUE(pad.Child("ico_Money").Active());
+    EXPECT_FALSE(pad.Child("ico_Play").Active());
+    EXPECT_EQ(pad.Child("ico_AddStuff").Active(), hires);
+    EXPECT_EQ(pad.Child("ico_WorkSpdUp").Active(), !hires);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
+#include "driver/temp_folder.h"
 #include "driver/walker.h"
 #include "game/play/play_ui_test.h"
 
@@ -21,7 +24,17 @@ class ShopFloorTest : public PlayUiTest {
     ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
   }
 
+  // Quits, so that the next case starts from a new, empty data folder.
+  void QuitForNextCase() {
+    game.Quit();
+    folders_.push_back(std::make_unique<TempFolder>());
+    game.options.data_dir = folders_.back()->Path();
+  }
+
   Walker walker{game};
+
+ private:
+  std::vector<std::unique_ptr<TempFolder>> folders_;
 };
 
 }  // namespace tide
