@@ -1,6 +1,10 @@
 #include <filesystem>
 
 #include "content/stages/terrain.h"
+#include "game/play/game_code.h"
+#include "game/shop_floor/agents/car_agent_code.h"
+#include "game/shop_floor/agents/customer_agent_code.h"
+#include "game/shop_floor/player/myself_code.h"
 #include "playtest/busy_shop.h"
 #include "playtest/commands.h"
 #include "playtest/shots.h"
@@ -12,6 +16,13 @@ using namespace std::chrono_literals;
 
 // Far enough inside the walls for the shopkeeper to stand.
 constexpr float kCornerInset = 0.8f;
+// The grid on which the corners are looked for.
+constexpr float kCornerSearchStep = 0.25f;
+constexpr int kAroundCorner = 8;
+// How long a special customer or car may keep the camera waiting.
+constexpr auto kLongestVipWait = 10min;
+// Near enough to the camera's place over what it follows to show it.
+constexpr float kInView = 1;
 
 // Lets the stage's banner go, and steers a little, which hides how to steer.
 void DismissHints(GameDriver& driver) {
@@ -21,35 +32,91 @@ void DismissHints(GameDriver& driver) {
   driver.RunFor(1s);
 }
 
-// The farthest that the camera goes: over each corner of the walls, which the shopkeeper can come
-// near, and to where special customers and cars appear.
-std::vector<Vec3> FarViews(int stage) {
-  const toml::table document = LoadStageFile(stage);
-  const StageTable file(document);
-  const Rect shop = Terrain(file).Shop();
-  const Vec2 low = shop.min + kCornerInset;
-  const Vec2 high = shop.max - kCornerInset;
-  return {AtHeight(low),
-          AtHeight({high.x, low.y}),
-          AtHeight({low.x, high.y}),
-          AtHeight(high),
-          file.Table("markers").Points("street").front(),
-          file.Table("drive_thru").Points("lane").back()};
+GameCode& Play(GameDriver& driver) { return driver.Get<GameCode>("GameCode"); }
+
+// Whether the walls close in the point and all around it, as far as he keeps from them.
+bool FarInside(const Terrain& terrain, const Vec2& point) {
+  for (int i = 0; i < kAroundCorner; ++i) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kAroundCorner;
+    if (!terrain.Enclosed(point + Vec2(std::cos(angle), std::sin(angle)) * kCornerInset)) {
+      return false;
+    }
+  }
+  return terrain.Enclosed(point);
 }
 
-// The busy shop with the camera at each of its far views.
+// The farthest that the shopkeeper takes the camera: of the places where he can stand, the one
+// nearest each corner of the walls.
+std::vector<Vec3> CornerViews(int stage) {
+  const toml::table document = LoadStageFile(stage);
+  const StageTable file(document);
+  const Terrain terrain(file);
+  const Rect shop = terrain.Shop();
+  std::vector<Vec2> inside;
+  for (float z = shop.min.y; z <= shop.max.y; z += kCornerSearchStep) {
+    for (float x = shop.min.x; x <= shop.max.x; x += kCornerSearchStep) {
+      if (FarInside(terrain, {x, z})) inside.emplace_back(x, z);
+    }
+  }
+  std::vector<Vec3> views;
+  for (const Vec2& corner :
+       {shop.min, Vec2(shop.max.x, shop.min.y), Vec2(shop.min.x, shop.max.y), shop.max}) {
+    const auto distance = [&](const Vec2& point) { return glm::distance(point, corner); };
+    views.push_back(AtHeight(*std::ranges::min_element(inside, {}, distance)));
+  }
+  return views;
+}
+
+// Until the camera looks down on a special customer or car, as it does when the first comes.
+template <class Agents>
+void AwaitVipInView(GameDriver& driver, const Agents& agents, const std::string& who) {
+  const Object& camera = *Play(driver).myselfCode->objectMainCamera;
+  const auto in_view = [&] {
+    return std::ranges::any_of(agents, [&](const auto& agent) {
+      return agent && agent->type == BuyerAgent::kTypeVip &&
+             Distance(camera.Position(), agent->Owner().Position() + MyselfCode::kCameraOffset) <
+                 kInView;
+    });
+  };
+  if (!driver.RunUntil(in_view, kLongestVipWait)) {
+    throw std::runtime_error("the camera never showed the first special " + who);
+  }
+}
+
+// The busy shop from each of its far corners, and from where special customers and cars appear,
+// as the camera shows the first of each.
 int TakeFarShots(GameDriver& driver, const std::string& folder, int stage) {
   int shots = 0;
-  for (const Vec3& view : FarViews(stage)) {
-    const TempFolder new_save;
-    driver.options.data_dir = new_save.Path();
-    driver.Start(BusyShop(stage)
-                     .With("data_purchase_noads", 1)
-                     .With(fmt::format("data_position_x[{}]", stage), view.x)
-                     .With(fmt::format("data_position_z[{}]", stage), view.z));
-    DismissHints(driver);
+  const auto shoot = [&] {
     driver.Screenshot(fmt::format("{}/stage{}_far{}.png", folder, stage, shots++));
     driver.Quit();
+  };
+  // A token lying in a corner would open its window over the view.
+  PreparedSave tokens_taken = BusyShop(stage).With("data_purchase_noads", 1);
+  for (int token = 0; token < MainCode::kMapTokens; ++token) {
+    tokens_taken = tokens_taken.With(fmt::format("data_map_on_token[{}][{}]", stage, token), 1);
+  }
+  for (const Vec3& view : CornerViews(stage)) {
+    const TempFolder new_save;
+    driver.options.data_dir = new_save.Path();
+    StartStanding(driver, StandingAt(tokens_taken, stage, view), view);
+    DismissHints(driver);
+    shoot();
+  }
+  for (const bool car : {false, true}) {
+    const TempFolder new_save;
+    driver.options.data_dir = new_save.Path();
+    driver.Start(
+        BusyShop(stage)
+            .With("data_purchase_noads", 1)
+            .With(fmt::format("data_focus_vip_{}[{}]", car ? "car" : "customer", stage), 0));
+    DismissHints(driver);
+    if (car) {
+      AwaitVipInView(driver, Play(driver).objectCarAgent, "car");
+    } else {
+      AwaitVipInView(driver, Play(driver).objectCustomerAgent, "customer");
+    }
+    shoot();
   }
   return shots;
 }
@@ -62,7 +129,11 @@ int ShootStages(GameDriver& driver, const std::string& folder, bool far_views) {
       const TempFolder new_save;
       driver.options.data_dir = new_save.Path();
       // With the perk, the first touch opens no shop.
-      driver.Start((busy ? BusyShop(stage) : EmptyShop(stage)).With("data_purchase_noads", 1));
+      if (busy) {
+        StartStanding(driver, BusyShop(stage).With("data_purchase_noads", 1), ByTheCounter(stage));
+      } else {
+        driver.Start(EmptyShop(stage).With("data_purchase_noads", 1));
+      }
       DismissHints(driver);
       driver.RunFor(busy ? 39s : 0s);
       driver.Screenshot(fmt::format("{}/stage{}_{}_{}.png", folder, stage, busy ? "busy" : "empty",

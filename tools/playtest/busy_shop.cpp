@@ -4,8 +4,17 @@
 
 #include "content/stages/stage_file.h"
 #include "game/boot_data/data_code.h"
+#include "game/play/game_code.h"
+#include "game/shop_floor/player/myself_code.h"
 
 namespace tide {
+namespace {
+
+// Nearer than this to where the save put him, he stands there: a building on the place steps him
+// aside by up to half its width.
+constexpr float kStandingSlack = 2;
+
+}  // namespace
 
 PreparedSave EmptyShop(int stage) {
   return PreparedSave().With("data_map_index", stage).With(fmt::format("data_open[{}]", stage), 2);
@@ -51,11 +60,36 @@ PreparedSave BusyShop(int stage) {
   set_each("upgrade_staff_level", 3, 5);
   set_each("upgrade_myself_level", 3, 3);
 
+  return StandingAt(save, stage, ByTheCounter(stage));
+}
+
+Vec3 ByTheCounter(int stage) {
   const toml::table file = LoadStageFile(stage);
-  const Vec3 place = StageTable(file).Table("counter").Points("queue").front() + Vec3(-2.5f, 0, -1);
-  set("position_x", place.x);
-  set("position_z", place.z);
-  return save;
+  return StageTable(file).Table("counter").Points("queue").front() + Vec3(-2.5f, 0, -1);
+}
+
+PreparedSave StandingAt(const PreparedSave& save, int stage, const Vec3& place) {
+  return save.With(fmt::format("data_position_x[{}]", stage), place.x)
+      .With(fmt::format("data_position_z[{}]", stage), place.z);
+}
+
+void ExpectStanding(GameDriver& driver, const Vec3& place) {
+  const Vec3 stands = driver.Get<GameCode>("GameCode").myselfCode->Owner().Position();
+  if (Distance(Flat(stands), Flat(place)) > kStandingSlack) {
+    throw std::runtime_error(
+        fmt::format("the game refused to start the shopkeeper at ({:.1f}, "
+                    "{:.1f}), and started him at ({:.1f}, {:.1f})",
+                    place.x, place.z, stands.x, stands.z));
+  }
+}
+
+void StartStanding(GameDriver& driver, const PreparedSave& save, const Vec3& place) {
+  driver.Start(save);
+  const GameCode& play = driver.Get<GameCode>("GameCode");
+  if (!driver.RunUntil([&] { return play.state == GameCode::STATE_PLAY; })) {
+    throw std::runtime_error("the play never began");
+  }
+  ExpectStanding(driver, place);
 }
 
 }  // namespace tide

@@ -5,6 +5,7 @@
 #include "game/shop_floor/facilities/drop_code.h"
 #include "game/shop_floor/facilities/office_code.h"
 #include "game/shop_floor/facilities/table_code.h"
+#include "playtest/busy_shop.h"
 #include "playtest/shot_tour.h"
 
 namespace tide {
@@ -113,6 +114,7 @@ class WindowTour : public ShotTour {
               .With("data_position_x[0]", pad.x)
               .With("data_position_z[0]", pad.z)
               .With("data_purchase_noads", 1));
+    ExpectStanding(game_, pad);
     WaitFor(*Play().objectUIButtonTimeOutMoney);
     Shoot("hud_missing_money");
   }
@@ -174,12 +176,11 @@ class WindowTour : public ShotTour {
     return found;
   }
 
-  // With no breaks to get in the way.
+  // With no breaks to get in the way. The place is read before the game that has it quits.
   void StartAt(const Object& place) {
-    Enter(PreparedSave()
-              .With("data_position_x[0]", place.Position().x)
-              .With("data_position_z[0]", place.Position().z)
-              .With("data_purchase_noads", 1));
+    const Vec3 there = place.Position();
+    Enter(StandingAt(PreparedSave().With("data_purchase_noads", 1), 0, there));
+    ExpectStanding(game_, there);
   }
 };
 

@@ -13,7 +13,7 @@ constexpr float kPadRim = 0.16f;
 constexpr float kPressedScale = 1.12f;
 const Vec2 kMoneySpacing{0.56f, 1};
 
-// The plate, the rising fill and the price. The shopkeeper's feet must be well inside it.
+// The plate, the rising fill and the price. It answers as soon as the shopkeeper's feet are on it.
 template <class Trigger, class Facility>
 Object& AddPad(Facility& facility, PayPad& pad, Object& parent, std::string name, const Vec3& at,
                const Vec2& size) {
@@ -34,11 +34,12 @@ Object& AddPad(Facility& facility, PayPad& pad, Object& parent, std::string name
   sign.Add<ClipPlayer>()
       .Add(pad.clip_in, scale(1, kPressedScale))
       .Add(pad.clip_out, scale(kPressedScale, 1));
-  sign.Add<BoxCollider>(Vec3(size - 0.5f, 4)).AsTrigger();
+  sign.Add<BoxCollider>(Vec3(size, 4)).AsTrigger();
   sign.Add<Trigger>(facility);
   sign.SetActive(false);
 
   pad.object = &sign;
+  pad.size = size;
   pad.objectMoneyOffset = &facility.Owner().AddChild("MoneyOffset", at);
   return sign;
 }

@@ -33,6 +33,7 @@ class MyselfCode;
 class NavSurface;
 class OfficeCode;
 class PackageCode;
+struct PayPad;
 class ProductCode;
 class SiteCode;
 class StaffAgentCode;
@@ -151,6 +152,9 @@ class GameCode : public Component, public PlayScene {
   void AddComplete(int _num);
   bool CheckOpenRule(int _build, std::string_view _str) const;
   bool TableOpen(int table_index) const;
+  // Of the pads that the shopkeeper's feet are on, the one nearest his middle: the only one that
+  // he pays into, so that two pads side by side never take his money at once.
+  const PayPad* PadUnderfoot() const;
 
   // Flights to the bars of the HUD; with `_use_vec` they start at that screen pixel.
   void MoneyAddEffect(bool _use_vec, const Vec2& _vec = Vec2(0));

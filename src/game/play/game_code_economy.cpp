@@ -1,7 +1,6 @@
 #include "engine/ui/ui_rect.h"
 #include "game/play/game_code.h"
-#include "game/shop_floor/facilities/product_code.h"
-#include "game/shop_floor/facilities/unlockable_facility.h"
+#include "game/shop_floor/facilities/all_facilities.h"
 #include "game/shop_floor/player/myself_code.h"
 
 namespace tide {
@@ -134,6 +133,32 @@ bool GameCode::CheckOpenRule(int _build, std::string_view _str) const {
 
 bool GameCode::TableOpen(int table_index) const {
   return IsOpen(mainCode->data_table_status[map_index].at(table_index));
+}
+
+const PayPad* GameCode::PadUnderfoot() const {
+  const Vec3 middle = myselfCode->Owner().Position();
+  const PayPad* nearest = nullptr;
+  float nearest_distance = 0;
+  const auto consider = [&](const UnlockableFacility* facility) {
+    if (!facility) return;
+    for (const PayPad* pad : facility->Pads()) {
+      if (!pad->in_area) continue;
+      const float distance = pad->DistanceTo(middle);
+      if (!nearest || distance < nearest_distance) {
+        nearest = pad;
+        nearest_distance = distance;
+      }
+    }
+  };
+  consider(objectEntrance.Get());
+  for (const Ref<TableCode>& table : objectTable) consider(table.Get());
+  for (const Ref<ProductCode>& product : objectProduct) consider(product.Get());
+  consider(objectSite.Get());
+  consider(objectCounter.Get());
+  for (const Ref<OfficeCode>& office : objectOffice) consider(office.Get());
+  consider(objectDriveThru.Get());
+  consider(objectPackage.Get());
+  return nearest;
 }
 
 void GameCode::MoneyAddEffect(bool _use_vec, const Vec2& _vec) {

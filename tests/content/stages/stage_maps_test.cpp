@@ -208,6 +208,7 @@ class StageMapTest : public GameTest {
   void CheckStaff();
   void CheckShopkeeper();
   void CheckTriggersOf(Object& facility, const Vec3& from);
+  std::vector<Vec3> WalkableFloor();
   std::vector<std::string> DropMarkersInUse();
   bool TableOpen(int index) {
     const Ref<TableCode>& table = Play().objectTable[index];
@@ -457,6 +458,77 @@ TEST_P(StageMaps, NoWarpPointLiesInsideACollider) {
     EXPECT_LT(Distance(Flat(myself.Owner().Position()), Flat(warp)), kWarpSlack)
         << facility->Owner().Name() << " at " << Named(warp) << " puts him at "
         << Named(myself.Owner().Position());
+  }
+}
+
+// Fine enough to find any strip of floor that he fits through.
+constexpr float kFloorStep = 0.25f;
+// A step that ends nearer than this to where it was aimed got there.
+constexpr float kStepSlack = 0.01f;
+// Below the floor of any stage's shop.
+constexpr float kSmallestShop = 500;
+
+// Where the shopkeeper can walk from the entrance: the floor flooded on a grid, each step taken by
+// his own capsule. Where a wall or a building stops a step, the place where it ends counts too,
+// as the nearest that he can come.
+std::vector<Vec3> StageMapTest::WalkableFloor() {
+  MyselfCode& myself = *Play().myselfCode;
+  const Vec3 start = At("MyselfStartPosition");
+  const auto place = [&](const glm::ivec2& cell) {
+    return start + Vec3(cell.x, 0, cell.y) * kFloorStep;
+  };
+  std::set<std::pair<int, int>> seen{{0, 0}};
+  std::vector<glm::ivec2> frontier{{0, 0}};
+  std::vector<Vec3> ends;
+  while (!frontier.empty()) {
+    const glm::ivec2 cell = frontier.back();
+    frontier.pop_back();
+    for (const glm::ivec2 way : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
+      myself.Warp(place(cell));
+      myself.characterController->Move(place(cell + way) - place(cell));
+      ends.push_back(myself.Owner().Position());
+      const glm::ivec2 next = cell + way;
+      if (Distance(Flat(ends.back()), Flat(place(next))) < kStepSlack &&
+          seen.insert({next.x, next.y}).second) {
+        frontier.push_back(next);
+      }
+    }
+  }
+  EXPECT_GT(static_cast<float>(seen.size()) * kFloorStep * kFloorStep, kSmallestShop)
+      << "the walk found a corner of the shop, not all of it";
+  return ends;
+}
+
+// Wherever he walks to, starting again puts him back there: none of it is taken for off the
+// stage. Once before anything stands on the floor, and once with all the buildings, which he
+// can walk behind.
+TEST_P(StageMaps, EveryPlaceThatTheShopkeeperWalksToIsKeptAsHisSavedPlace) {
+  for (const Build* build : {&kOpened, &kAllOpen}) {
+    SCOPED_TRACE(build->name);
+    Enter(GetParam(), *build);
+    MainCode& main = game.Main();
+    std::vector<Vec3> refused;
+    const std::vector<Vec3> floor = WalkableFloor();
+    for (const Vec3& place : floor) {
+      main.data_position_x[GetParam()] = place.x;
+      main.data_position_z[GetParam()] = place.z;
+      if (!Play().myselfCode->SavedPlace()) refused.push_back(place);
+    }
+    EXPECT_TRUE(refused.empty()) << refused.size() << " of " << floor.size()
+                                 << " places that he walks to are refused, such as "
+                                 << Named(refused.empty() ? Vec3(0) : refused.front());
+    if (build == &kAllOpen) {
+      // A building that appears puts him behind it, as at the counter and the drive-thru window;
+      // the walk comes there too.
+      for (UnlockableFacility* facility : Facilities()) {
+        const Vec3 warp = facility->objectWarpOffset->Position();
+        EXPECT_TRUE(std::ranges::any_of(
+            floor,
+            [&](const Vec3& place) { return Distance(Flat(place), Flat(warp)) < kFloorStep; }))
+            << "the walk never came behind " << facility->Owner().Name() << ", to " << Named(warp);
+      }
+    }
+    game.Quit();
   }
 }
 

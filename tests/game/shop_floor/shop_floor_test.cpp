@@ -1,6 +1,7 @@
 #include <limits>
 #include <map>
 
+#include "engine/physics/character_controller.h"
 #include "engine/ui/sprite_renderer.h"
 #include "game/shop_floor/agents/customer_agent_code.h"
 #include "game/shop_floor/agents/mob_agent_code.h"
@@ -54,6 +55,27 @@ class ShopFloor : public ShopFloorTest {
       if (fish && fish->Swimming()) return fish.Get();
     }
     return nullptr;
+  }
+
+  // Where his middle stands `outside` beyond an edge of the pad's square, on a side that he can
+  // stand on.
+  Vec3 BesidePad(const PayPad& pad, float outside) {
+    constexpr float kStandingSlack = 0.02f;
+    for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+      const Vec2 local = side * (pad.size / 2.0f + outside);
+      const Vec3 place = pad.object->ToWorld({local.x, local.y, 0});
+      Myself().Warp(place);
+      Myself().characterController->Move(Vec3(0));
+      if (Distance(Flat(Myself().Owner().Position()), Flat(place)) < kStandingSlack) return place;
+    }
+    ADD_FAILURE() << "no room beside " << pad.object->Path();
+    return Vec3(0);
+  }
+
+  // Stands there still, for a few steps of payment.
+  void StandAt(const Vec3& place) {
+    Myself().Warp(place);
+    game.RunFor(0.2s);
   }
 
   // Leaves a worker, who has not yet begun to fish, in slot 0.
@@ -235,6 +257,64 @@ TEST_F(ShopFloor, APileAndTheWalletStopAtTheirCaps) {
   }
   EXPECT_TRUE(game.RunUntil([&] { return Takings() == 0; }, 2s));
   EXPECT_EQ(Play().Money(), DataCode::MONEY_MAX);
+}
+
+// The shop with a table, a machine and the fishing site for sale, and money for them.
+PreparedSave PadsForSale() {
+  constexpr int kUnlock = UnlockableFacility::STATUS_UNLOCK;
+  return PreparedSave()
+      .With("data_entrance_status[0]", kOpen)
+      .With("data_table_status[0][0]", kUnlock)
+      .With("data_table_status[0][1]", kUnlock)
+      .With("data_product_status[0][0]", kUnlock)
+      .With("data_site_status[0]", kUnlock)
+      .With("data_money[0]", 100'000);
+}
+
+TEST_F(ShopFloor, APadTakesMoneyOnceHisFeetAreOnItsSquareAndNotBefore) {
+  // His middle a step away, and just off the edge with his toes on the square.
+  constexpr float kStepAway = 0.6f;
+  constexpr float kToesOn = 0.15f;
+  Enter(PadsForSale());
+  const std::pair<const char*, const PayPad*> pads[] = {
+      {"table", &Table().objectDeplay},
+      {"machine", &Play().objectProduct[0]->objectDeplay},
+      {"fishing site", &Play().objectSite->objectDeplay}};
+  for (const auto& [name, pad] : pads) {
+    SCOPED_TRACE(name);
+    StandAt(BesidePad(*pad, kStepAway));
+    EXPECT_EQ(pad->paid, 0);
+    StandAt(BesidePad(*pad, kToesOn));
+    EXPECT_GT(pad->paid, 0);
+    Myself().Respawn();
+    game.RunFrames(2);
+  }
+}
+
+TEST_F(ShopFloor, OfTwoPadsSideBySideOnlyTheOneUnderHisMiddleTakesHisMoney) {
+  // His middle on the left one, by the seam; then on the right one, past the rim that the left
+  // grows by while pressed. Both times his feet are on both.
+  constexpr float kLeftOfTheSeam = 0.1f;
+  constexpr float kRightOfTheSeam = 0.3f;
+  Enter(PadsForSale());
+  const PayPad& left = Table().objectDeplay;
+  const PayPad& right = Play().objectTable[1]->objectDeplay;
+  right.object->SetRotation(left.object->Rotation());
+  right.object->SetPosition(left.object->ToWorld({left.size.x, 0, 0}));
+  const Vec3 on_left = left.object->ToWorld({left.size.x / 2 - kLeftOfTheSeam, 0, 0});
+  const Vec3 on_right = left.object->ToWorld({left.size.x / 2 + kRightOfTheSeam, 0, 0});
+  const int wallet = Play().Money();
+
+  StandAt(on_left);
+  ASSERT_TRUE(left.in_area && right.in_area);
+  EXPECT_GT(left.paid, 0);
+  EXPECT_EQ(right.paid, 0);
+  const int paid_left = left.paid;
+  StandAt(on_right);
+  ASSERT_TRUE(left.in_area && right.in_area);
+  EXPECT_GT(right.paid, 0);
+  EXPECT_EQ(left.paid, paid_left);
+  EXPECT_EQ(Play().Money(), wallet - left.paid - right.paid);
 }
 
 TEST_F(ShopFloor, APadThatCostsNothingShowsFull) {

@@ -19,6 +19,7 @@ class LevelledFacility : public UnlockableFacility {
   int TableLevel() const { return std::clamp<int>(level, 0, LevelCount() - 1); }
   virtual int LevelPrice() const = 0;
   void HitLevelArea(bool _flag) { objectLevelUp.Hit(_flag); }
+  std::vector<const PayPad*> Pads() const override { return {&objectDeplay, &objectLevelUp}; }
 
  protected:
   using UnlockableFacility::UnlockableFacility;

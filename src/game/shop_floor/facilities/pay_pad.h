@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "game/shop_floor/area.h"
 #include "game/shop_floor/saved_int.h"
 
@@ -18,11 +19,15 @@ struct PayPad {
   const char* clip_in;
   const char* clip_out;
   float fill_width = 1;
+  // The drawn square, in the object's own space; its trigger covers the same.
+  Vec2 size{0};
 
   SavedInt paid;
   Area in_area;
 
   void Hit(bool inside);
+  // How far a point on the floor lies from the drawn square; 0 on it.
+  float DistanceTo(const Vec3& point) const;
   void Show(int price) const;
   void Hide() const;
 };

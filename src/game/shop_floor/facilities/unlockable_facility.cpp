@@ -41,7 +41,8 @@ void UnlockableFacility::Open() {
 }
 
 bool UnlockableFacility::PayInto(PayPad& pad, int price, const std::function<void()>& on_paid_up) {
-  if (PlayerSteering() || !pad.in_area.timer.Due(DeltaTime())) return true;
+  if (PlayerSteering() || gameCode->PadUnderfoot() != &pad) return true;
+  if (!pad.in_area.timer.Due(DeltaTime())) return true;
   const int step = gameCode->CheckDeployMoney(price, pad.paid);
   if (!gameCode->CheckRemoveMoney(step)) return false;
   pad.paid += step;

@@ -58,6 +58,8 @@ class MyselfCode : public ItemHolder {
 
   // Takes the saved load, and with `_continue` the saved place.
   void Setup(int _continue);
+  // Where the save left the shopkeeper; nothing when that is no place on this stage.
+  std::optional<Vec3> SavedPlace() const;
   void Refresh() override;
   void Receive(Item item) override;
   void Release(Item item) override;
@@ -104,8 +106,6 @@ class MyselfCode : public ItemHolder {
  private:
   void OnFirstFrame() override;
   void OnFrame() override;
-  // Where the save left the shopkeeper; nothing when that is no place on this stage.
-  std::optional<Vec3> SavedPlace() const;
   void Walk();
   void SetGait(bool running);
   void RunBoosts();
