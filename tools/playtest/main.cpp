@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "playtest/commands.h"
+#include "playtest/expected_warnings.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(parser, argc, argv);
 
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  const LogListener console(LogToConsole(LogLevel::kWarning));
+  const LogListener console(ConsoleUnlessExpected());
   Report report;
   try {
     GameDriver driver;

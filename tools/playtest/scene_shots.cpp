@@ -1,4 +1,5 @@
 #include "game/play/stage_code.h"
+#include "playtest/expected_warnings.h"
 #include "playtest/shot_tour.h"
 #include "playtest/shots.h"
 
@@ -43,8 +44,12 @@ class SceneTour : public ShotTour {
     NewFolder();
     std::string& host = game_.options.settings.config.hosts.data;
     const std::string usual = std::exchange(host, kDeadHost);
-    game_.Launch();
-    game_.RunUntil([this] { return game_.GetWorld().Find("ConnectError") != nullptr; });
+    {
+      const ExpectedWarnings failed_download;
+      game_.Launch();
+      game_.RunUntil([this] { return game_.GetWorld().Find("ConnectError") != nullptr; });
+      if (failed_download.Heard() == 0) throw std::runtime_error("the dead host was never asked");
+    }
     WaitFor(game_.Get("ConnectError"));
     Shoot("boot_error");
     game_.Quit();
