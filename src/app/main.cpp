@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,9 +13,8 @@ int main(int argc, char** argv) {
     DesktopGame(*options, Settings::Load(options->config_file)).Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {
-    std::string line = failure.what();
-    std::ranges::replace(line, '\n', ' ');
-    std::fprintf(stderr, "tidemart: %s\n", line.c_str());
+    // A file name or a setting in the message must not break the line or steer the terminal.
+    std::fprintf(stderr, "tidemart: %s\n", Escaped(failure.what()).c_str());
     return EXIT_FAILURE;
   }
 }

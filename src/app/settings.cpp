@@ -6,6 +6,7 @@
 #include <openssl/x509.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -62,7 +63,10 @@ bool NamesHostAndPort(std::string_view authority) {
     colon = authority.npos;
   if (authority.empty() || colon == 0) return false;
   if (colon == authority.npos) return true;
-  const std::optional<int> port = ParseDecimal<int>(authority.substr(colon + 1));
+  const std::string_view digits = authority.substr(colon + 1);
+  // A sign would be read as part of the number here, and refused by the HTTPS client later.
+  if (!std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; })) return false;
+  const std::optional<int> port = ParseDecimal<int>(digits);
   return port && *port >= 1 && *port <= kLastPort;
 }
 

@@ -1,5 +1,6 @@
 #include "app/settings.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "driver/temp_folder.h"
@@ -28,6 +29,16 @@ ca_file = "bundle.pem"
   EXPECT_EQ(settings.config.hosts.backend, "https://user:secret@back.end.test/api");
   EXPECT_EQ(settings.config.hosts.site, "http://site.test");
   EXPECT_EQ(settings.trusted_pem, bundle);
+}
+
+TEST(Settings, RefusesAHostWithNoPortThatCanBeReached) {
+  const TempFolder folder;
+  for (const char* host : {"127.0.0.1:0", "127.0.0.1:+8443", "127.0.0.1:-1",
+                           "127.0.0.1:", "127.0.0.1:65536", "127.0.0.1:http", ":8443", "[::1]:0"}) {
+    const std::string file =
+        folder.Write("hosts.toml", fmt::format("[hosts]\ndata = \"{}\"\n", host));
+    EXPECT_THROW(Settings::Load(file), std::runtime_error) << host;
+  }
 }
 
 }  // namespace

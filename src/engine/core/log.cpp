@@ -24,22 +24,50 @@ bool IsControl(char c) {
   return byte < kFirstPrintable || byte == kDelete;
 }
 
-// U+0080 to U+009F, which a terminal may obey as it does the ASCII ones (U+009B opens a command).
-bool IsWideControl(std::string_view line, std::size_t i) {
-  constexpr unsigned char kLead = 0xc2;
-  constexpr unsigned char kFirst = 0x80;
-  constexpr unsigned char kLast = 0x9f;
-  if (i + 1 >= line.size() || static_cast<unsigned char>(line[i]) != kLead) return false;
-  const auto second = static_cast<unsigned char>(line[i + 1]);
-  return second >= kFirst && second <= kLast;
+// The length of the UTF-8 character that starts at `i`, or 0 where the bytes are no UTF-8.
+std::size_t CharacterLength(std::string_view line, std::size_t i) {
+  const auto byte = [&line](std::size_t at) { return static_cast<unsigned char>(line[at]); };
+  const unsigned char lead = byte(i);
+  std::size_t length = 0;
+  // The range of the second byte, narrower after some leads, which rules out overlong forms
+  // and surrogates.
+  unsigned char low = 0x80;
+  unsigned char high = 0xbf;
+  if (lead >= 0xc2 && lead <= 0xdf) {
+    length = 2;
+  } else if (lead >= 0xe0 && lead <= 0xef) {
+    length = 3;
+    if (lead == 0xe0) low = 0xa0;
+    if (lead == 0xed) high = 0x9f;
+  } else if (lead >= 0xf0 && lead <= 0xf4) {
+    length = 4;
+    if (lead == 0xf0) low = 0x90;
+    if (lead == 0xf4) high = 0x8f;
+  }
+  if (length == 0 || i + length > line.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t next = i + 2; next < i + length; ++next) {
+    if (byte(next) < 0x80 || byte(next) > 0xbf) return 0;
+  }
+  return length;
 }
 
-// Other UTF-8 passes as it is, so Japanese text stays readable.
+// U+0080 to U+009F, which a terminal may obey as it does the ASCII ones (U+009B opens a command).
+bool IsWideControl(std::string_view character) {
+  return character.size() == 2 && static_cast<unsigned char>(character[0]) == 0xc2 &&
+         static_cast<unsigned char>(character[1]) <= 0x9f;
+}
+
+}  // namespace
+
+// Other UTF-8 passes as it is, so Japanese text stays readable. A byte that is no part of UTF-8
+// is written as its number, since a terminal that is not in UTF-8 may obey it too.
 std::string Escaped(std::string_view line) {
   std::string escaped;
   escaped.reserve(line.size());
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
+    const auto byte = static_cast<unsigned char>(c);
     if (c == '\n') {
       escaped += "\\n";
     } else if (c == '\r') {
@@ -47,15 +75,25 @@ std::string Escaped(std::string_view line) {
     } else if (c == '\t') {
       escaped += "\\t";
     } else if (IsControl(c)) {
-      escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(c));
-    } else if (IsWideControl(line, i)) {
-      escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(line[++i]));
-    } else {
+      escaped += fmt::format("\\x{:02x}", byte);
+    } else if (byte < 0x80) {
       escaped += c;
+    } else if (const std::size_t length = CharacterLength(line, i); length == 0) {
+      escaped += fmt::format("\\x{:02x}", byte);
+    } else {
+      const std::string_view character = line.substr(i, length);
+      if (IsWideControl(character)) {
+        escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(character[1]));
+      } else {
+        escaped += character;
+      }
+      i += length - 1;
     }
   }
   return escaped;
 }
+
+namespace {
 
 spdlog::level::level_enum ToSpdlog(LogLevel level) {
   if (level == LogLevel::kInfo) return spdlog::level::info;

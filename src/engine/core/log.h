@@ -17,6 +17,9 @@ enum class LogLevel { kInfo, kWarning, kError };
 
 void Log(LogLevel level, std::string_view line);
 
+// `line` as the log writes it, with its control characters and stray bytes escaped.
+std::string Escaped(std::string_view line);
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
   Log(LogLevel::kInfo, fmt::format(format, std::forward<Args>(args)...));

@@ -1,5 +1,6 @@
 #include "game/boot_data/main_code.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/boot_data/sound_code.h"
 #include "game/services/odeeo_code.h"
@@ -18,6 +19,12 @@ constexpr int kSkinOwnedAndSeen = 2;
 
 void MainCode::LoadSuperData() {
   Preferences& store = GetWorld().Service<Preferences>();
+  // A marker that another tool has made no number still shows that the game ran before; taken for
+  // a first run, it would start the globals afresh over the save.
+  if (store.HasKey(kHasRunBeforeKey) && !store.HoldsNumber(kHasRunBeforeKey)) {
+    LogWarning("the saved {} is no number; using 1", kHasRunBeforeKey);
+    store.SetInt(kHasRunBeforeKey, 1);
+  }
   if (store.GetInt(kHasRunBeforeKey) == 0) return store.SetInt(kHasRunBeforeKey, 1);
   mender_.TellNotNumbers(LoadGlobals(*this, store));
   mender_.MendGlobals(*this);

@@ -1,5 +1,6 @@
 #include "platform/desktop/sqlite_preferences.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -57,25 +58,25 @@ SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) 
   }
 }
 
+// A number beyond what the type holds reads as the nearest that it does, so that the game's range
+// mends bring it into play and say so, rather than it becoming the fallback unseen.
 int SqlitePreferences::GetInt(std::string_view key, int fallback) const {
   const std::optional<Number> number = NumberAt(key);
   if (!number) return fallback;
+  using Limits = std::numeric_limits<int>;
   if (const auto* whole = std::get_if<std::int64_t>(&*number)) {
-    return std::in_range<int>(*whole) ? static_cast<int>(*whole) : fallback;
+    return static_cast<int>(std::clamp<std::int64_t>(*whole, Limits::min(), Limits::max()));
   }
   const double part = std::trunc(std::get<double>(*number));
-  const bool fits =
-      part >= std::numeric_limits<int>::min() && part <= std::numeric_limits<int>::max();
-  return fits ? static_cast<int>(part) : fallback;
+  return static_cast<int>(std::clamp<double>(part, Limits::min(), Limits::max()));
 }
 
 float SqlitePreferences::GetFloat(std::string_view key, float fallback) const {
   const std::optional<Number> number = NumberAt(key);
   if (!number) return fallback;
   if (const auto* whole = std::get_if<std::int64_t>(&*number)) return static_cast<float>(*whole);
-  const double real = std::get<double>(*number);
-  const bool fits = std::abs(real) <= std::numeric_limits<float>::max();
-  return fits ? static_cast<float>(real) : fallback;
+  constexpr double kMost = std::numeric_limits<float>::max();
+  return static_cast<float>(std::clamp(std::get<double>(*number), -kMost, kMost));
 }
 
 std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
@@ -115,7 +116,7 @@ void SqlitePreferences::Open() {
   database_->Run("PRAGMA journal_mode=WAL");
   database_->Run("PRAGMA synchronous=NORMAL");
   // A file that takes no write (read-only, or with a folder in the place of its companion) would
-  // let the game play on and lose each session. This writes, and changes nothing.
+  // let the game play on and lose all that is played. This writes, and changes nothing.
   database_->Run("DELETE FROM prefs WHERE 0");
 }
 

@@ -17,6 +17,10 @@ TEST(Log, ControlCharactersReachTheListenersEscapedAndAllElseAsItIs) {
       {"\x1b[2J\x7f", "\\x1b[2J\\x7f"},
       {std::string("\0end", 4), "\\x00end"},
       {"\u009b2J\u0085", "\\u009b2J\\u0085"},
+      // Bytes that are no UTF-8: a lone command opener, a cut character, an overlong slash.
+      {"\x9b"
+       "2J \xe3\x82 \xc0\xaf",
+       "\\x9b2J \\xe3\\x82 \\xc0\\xaf"},
       {"URLスキーム起動 : é \\n ~", "URLスキーム起動 : é \\n ~"},
   };
   for (const Case& each : cases) {

@@ -84,6 +84,7 @@ TEST_F(SavedMending, ANumberStoredAsATextOrARealIsReadAsItsNumber) {
       {"data_counter_output_money[0]", std::string("1e3"), 1000, nullptr},
       {"data_ticket", std::string("12"), 12, nullptr},
       {"data_money[0]", std::string("999999999.5"), DataCode::MONEY_MAX, "out of range"},
+      {"data_money[0]", std::string("5000000000"), DataCode::MONEY_MAX, "out of range"},
       {"data_money[0]", std::string("abc"), 0, "no number"},
       {"data_ticket", std::string("4321 tickets"), 0, "no number"},
   };
@@ -110,6 +111,15 @@ TEST_F(SavedMending, ANumberStoredAsATextOrARealIsReadAsItsNumber) {
   EXPECT_EQ(Play().Money(), 4321);
   EXPECT_EQ(Play().objectUIMoneyBase->Get<Text>("base/tmp").GetText(), UtilityCode::Num2Str(4321));
   EXPECT_EQ(game.Main().data_volume, 0.5f);
+}
+
+// Taken for a first run, it would start the tickets, the looks and the rest afresh over the save.
+TEST_F(SavedMending, AFirstRunMarkerThatIsNoNumberKeepsTheSave) {
+  Enter(OpenShop().With("check", std::string("yes")).With("data_ticket", 55));
+  EXPECT_EQ(game.Main().data_ticket, 55);
+  EXPECT_EQ(log.Count("the saved check is no number"), 1);
+  game.Prefs().Save();
+  EXPECT_EQ(game.Prefs().GetInt("check"), 1) << "the save heals";
 }
 
 TEST_F(SavedMending, APlaceOffTheStageStartsAtTheEntrance) {

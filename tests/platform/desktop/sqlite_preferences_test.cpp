@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <limits>
 
 #include "driver/temp_folder.h"
 #include "engine/core/assets.h"
@@ -72,6 +73,8 @@ TEST_F(PreferencesFile, AFailedCommitKeepsItsValuesAndIsTriedAgain) {
 // Values as another tool may leave them in the value column, which has no type of its own.
 TEST_F(PreferencesFile, ANumberIsReadWhateverTypeItWasStoredAs) {
   constexpr int kNone = -99;
+  constexpr int kIntMost = std::numeric_limits<int>::max();
+  constexpr float kFloatMost = std::numeric_limits<float>::max();
   struct Case {
     const char* stored;  // as SQL
     int whole;
@@ -89,8 +92,10 @@ TEST_F(PreferencesFile, ANumberIsReadWhateverTypeItWasStoredAs) {
       {"'+12'", 12, 12, true},
       {"'.5'", 0, 0.5f, true},
       {"'2e3'", 2000, 2000, true},
-      {"'5000000000'", kNone, 5e9f, true},  // more than an int holds
-      {"1e999", kNone, kNone, true},        // and than a float
+      // More than the type holds reads as the most that it does.
+      {"'5000000000'", kIntMost, 5e9f, true},
+      {"-5000000000", -kIntMost - 1, -5e9f, true},
+      {"1e999", kIntMost, kFloatMost, true},
       {"'abc'", kNone, kNone, false},
       {"''", kNone, kNone, false},
       {"'4321 tickets'", kNone, kNone, false},
