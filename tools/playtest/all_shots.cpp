@@ -7,6 +7,7 @@
 #include "game/shop_floor/player/myself_code.h"
 #include "playtest/busy_shop.h"
 #include "playtest/commands.h"
+#include "playtest/expected_warnings.h"
 #include "playtest/shots.h"
 
 namespace tide {
@@ -151,6 +152,9 @@ int ShootStages(GameDriver& driver, const std::string& folder, bool far_views) {
 Report RunShots(GameDriver& driver, const std::string& folder,
                 const std::vector<std::string>& languages) {
   std::filesystem::create_directories(folder);
+  // A picture taken after a warning may not show what it is named for: a refused save, a missing
+  // asset.
+  const int warned_before = UnexpectedWarnings();
   int shots = 0;
   for (const std::string& language : languages) {
     driver.device.language = language;
@@ -158,7 +162,8 @@ Report RunShots(GameDriver& driver, const std::string& folder,
     shots += TakeWindowShots(driver, folder);
     shots += ShootStages(driver, folder, language == languages.front());
   }
-  return {{"ok", driver.Errors() == 0}, {"shots", shots}};
+  const int warnings = UnexpectedWarnings() - warned_before;
+  return {{"ok", driver.Errors() == 0 && warnings == 0}, {"shots", shots}, {"warnings", warnings}};
 }
 
 }  // namespace tide

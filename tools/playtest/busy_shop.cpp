@@ -74,12 +74,13 @@ PreparedSave StandingAt(const PreparedSave& save, int stage, const Vec3& place) 
 }
 
 void ExpectStanding(GameDriver& driver, const Vec3& place) {
-  const Vec3 stands = driver.Get<GameCode>("GameCode").myselfCode->Owner().Position();
+  const GameCode& play = driver.Get<GameCode>("GameCode");
+  const Vec3 stands = play.myselfCode->Owner().Position();
   if (Distance(Flat(stands), Flat(place)) > kStandingSlack) {
     throw std::runtime_error(
-        fmt::format("the game refused to start the shopkeeper at ({:.1f}, "
+        fmt::format("on stage {} the game refused to start the shopkeeper at ({:.1f}, "
                     "{:.1f}), and started him at ({:.1f}, {:.1f})",
-                    place.x, place.z, stands.x, stands.z));
+                    play.map_index, place.x, place.z, stands.x, stands.z));
   }
 }
 

@@ -7,6 +7,7 @@ namespace {
 
 std::atomic<int> expecting{0};
 std::atomic<int> expected_heard{0};
+std::atomic<int> unexpected{0};
 
 }  // namespace
 
@@ -22,8 +23,11 @@ LogListener::Callback ConsoleUnlessExpected() {
       ++expected_heard;
       return;
     }
+    if (level == LogLevel::kWarning) ++unexpected;
     console(level, line);
   };
 }
+
+int UnexpectedWarnings() { return unexpected.load(); }
 
 }  // namespace tide

@@ -24,5 +24,7 @@ class ExpectedWarnings {
 
 // The console, which leaves out the warnings that are expected.
 LogListener::Callback ConsoleUnlessExpected();
+// How many warnings that were not expected the console has shown.
+int UnexpectedWarnings();
 
 }  // namespace tide

@@ -84,6 +84,7 @@ struct StartCase {
   int requests;
   int approved;
   int answered;
+  friend void PrintTo(const StartCase& start, std::ostream* out) { *out << start.name; }
 };
 
 PreparedSave Answered(int approved) {
