@@ -5,6 +5,7 @@
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -65,30 +66,25 @@ bool IsWideControl(std::string_view character) {
 std::string Escaped(std::string_view line) {
   std::string escaped;
   escaped.reserve(line.size());
-  for (std::size_t i = 0; i < line.size(); ++i) {
+  for (std::size_t i = 0; i < line.size();) {
     const char c = line[i];
     const auto byte = static_cast<unsigned char>(c);
+    const std::size_t length = byte < 0x80 ? 1 : CharacterLength(line, i);
+    const std::string_view character = line.substr(i, std::max<std::size_t>(length, 1));
     if (c == '\n') {
       escaped += "\\n";
     } else if (c == '\r') {
       escaped += "\\r";
     } else if (c == '\t') {
       escaped += "\\t";
-    } else if (IsControl(c)) {
+    } else if (length == 0 || IsControl(c)) {
       escaped += fmt::format("\\x{:02x}", byte);
-    } else if (byte < 0x80) {
-      escaped += c;
-    } else if (const std::size_t length = CharacterLength(line, i); length == 0) {
-      escaped += fmt::format("\\x{:02x}", byte);
+    } else if (IsWideControl(character)) {
+      escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(character[1]));
     } else {
-      const std::string_view character = line.substr(i, length);
-      if (IsWideControl(character)) {
-        escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(character[1]));
-      } else {
-        escaped += character;
-      }
-      i += length - 1;
+      escaped += character;
     }
+    i += character.size();
   }
   return escaped;
 }
