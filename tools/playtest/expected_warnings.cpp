@@ -1,33 +1,53 @@
 #include "playtest/expected_warnings.h"
 
-#include <atomic>
+#include <algorithm>
+#include <mutex>
+#include <vector>
 
 namespace tide {
 namespace {
 
-std::atomic<int> expecting{0};
-std::atomic<int> expected_heard{0};
-std::atomic<int> unexpected{0};
+std::mutex expecting_mutex;
+std::vector<ExpectedWarnings*> expecting;
+int unexpected = 0;
 
 }  // namespace
 
-ExpectedWarnings::ExpectedWarnings() : heard_before_(expected_heard.load()) { ++expecting; }
+ExpectedWarnings::ExpectedWarnings(std::string text) : text_(std::move(text)) {
+  const std::scoped_lock lock(expecting_mutex);
+  expecting.push_back(this);
+}
 
-ExpectedWarnings::~ExpectedWarnings() { --expecting; }
+ExpectedWarnings::~ExpectedWarnings() {
+  const std::scoped_lock lock(expecting_mutex);
+  std::erase(expecting, this);
+}
 
-int ExpectedWarnings::Heard() const { return expected_heard.load() - heard_before_; }
+int ExpectedWarnings::Heard() const {
+  const std::scoped_lock lock(expecting_mutex);
+  return heard_;
+}
 
 LogListener::Callback ConsoleUnlessExpected() {
   return [console = LogToConsole(LogLevel::kWarning)](LogLevel level, std::string_view line) {
-    if (level == LogLevel::kWarning && expecting.load() > 0) {
-      ++expected_heard;
-      return;
+    if (level == LogLevel::kWarning) {
+      const std::scoped_lock lock(expecting_mutex);
+      const auto expected = std::ranges::find_if(expecting, [line](const ExpectedWarnings* each) {
+        return line.find(each->text_) != line.npos;
+      });
+      if (expected != expecting.end()) {
+        ++(*expected)->heard_;
+        return;
+      }
+      ++unexpected;
     }
-    if (level == LogLevel::kWarning) ++unexpected;
     console(level, line);
   };
 }
 
-int UnexpectedWarnings() { return unexpected.load(); }
+int UnexpectedWarnings() {
+  const std::scoped_lock lock(expecting_mutex);
+  return unexpected;
+}
 
 }  // namespace tide

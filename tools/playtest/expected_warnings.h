@@ -1,8 +1,11 @@
 #pragma once
 
 // Warnings that a run brings about on purpose, such as the failed download that the error view's
-// picture needs. While an ExpectedWarnings lives, warnings are counted instead of written to the
-// console, so that every warning the console shows is one to look into.
+// picture needs, or the failed shows of ads that the monkey makes fail. While an ExpectedWarnings
+// lives, the warnings that hold its text are counted instead of written to the console, so that
+// every warning the console shows is one to look into.
+
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -10,16 +13,19 @@ namespace tide {
 
 class ExpectedWarnings {
  public:
-  ExpectedWarnings();
+  // With no text, every warning is expected.
+  explicit ExpectedWarnings(std::string text = "");
   ~ExpectedWarnings();
   ExpectedWarnings(const ExpectedWarnings&) = delete;
   ExpectedWarnings& operator=(const ExpectedWarnings&) = delete;
 
-  // How many warnings came since this began.
+  // How many warnings that hold the text came since this began.
   int Heard() const;
 
  private:
-  int heard_before_;
+  std::string text_;
+  int heard_ = 0;
+  friend LogListener::Callback ConsoleUnlessExpected();
 };
 
 // The console, which leaves out the warnings that are expected.

@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "playtest/bot.h"
 #include "playtest/commands.h"
+#include "playtest/expected_warnings.h"
 #include "playtest/referee.h"
 
 namespace tide {
@@ -12,7 +15,10 @@ constexpr float kMischiefPerFrame = 1.0f / 240;
 // A game in which the bot has bought nothing for this long has come to a dead end.
 constexpr std::int64_t kDeadEndFrames = 30 * kFramesPerMinute;
 
-void MakeMischief(GameDriver& driver, Random& random) {
+// While ads are made to fail their shows, the game is to say so, and it is no fault of the run's.
+using FailingShows = std::optional<ExpectedWarnings>;
+
+void MakeMischief(GameDriver& driver, Random& random, FailingShows& failing_shows) {
   const auto anywhere = [&] {
     const float x = random.Float(0, 1);
     return Vec2(x, random.Float(0, 1)) * driver.GetWorld().screen.size;
@@ -36,6 +42,11 @@ void MakeMischief(GameDriver& driver, Random& random) {
   } else if (roll < 98) {
     driver.Faults().load = random.Chance(0.3f);
     driver.Faults().display = random.Chance(0.3f);
+    if (!driver.Faults().display) {
+      failing_shows.reset();
+    } else if (!failing_shows) {
+      failing_shows.emplace("failed to show");
+    }
   } else {
     driver.Restart(std::chrono::seconds(random.Int(0, 100'000)));
   }
@@ -48,9 +59,10 @@ Report RunMonkey(GameDriver& driver, int minutes) {
   Random random(driver.options.seed);
   Referee referee(driver);
   Bot bot(driver);
+  FailingShows failing_shows;
   bot.after_frame = [&] {
     referee.Watch();
-    if (random.Chance(kMischiefPerFrame)) MakeMischief(driver, random);
+    if (random.Chance(kMischiefPerFrame)) MakeMischief(driver, random, failing_shows);
   };
   int purchases = 0;
   std::int64_t last_purchase = 0;
