@@ -117,7 +117,10 @@ Object& AddCurrencyBar(Object& parent, std::string name, const Placement& placem
 }
 
 Object& AddNotice(Object& parent) {
-  Object& notice = AddIcon(parent, "Notice", "notice", {-10, -10}, 62, Anchor::kTopRight).Owner();
+  // Over the corner, but not so far out that a card at the screen's edge or the one above it
+  // cuts into the mark as it pulses.
+  constexpr Vec2 kFromCorner{-26, -24};
+  Object& notice = AddIcon(parent, "Notice", "notice", kFromCorner, 62, Anchor::kTopRight).Owner();
   notice.Add<IdleMotion>(IdleMotion::Motion{.period = 0.9f, .pulse = 0.1f});
   return notice;
 }

@@ -22,6 +22,15 @@ Rect Text::Bounds() {
   return {bounds.min + frame.rect.Center(), bounds.max + frame.rect.Center()};
 }
 
+float Text::SmallestLetter() {
+  const TextLayout& layout = LaidOut(GetWorld(), UiFrame::Of(Owner()).rect.Size());
+  float smallest = 0;
+  for (const TextLayout::Glyph& glyph : layout.Glyphs()) {
+    if (smallest == 0 || glyph.size < smallest) smallest = glyph.size;
+  }
+  return smallest;
+}
+
 Vec2 Text::Extent() { return LaidOut(GetWorld(), UiFrame::Of(Owner()).rect.Size()).Extent(); }
 
 void Text::Draw(Painter& painter, const UiFrame& frame) {

@@ -28,6 +28,8 @@ class Text : public UiElement, public Label, public Tinted {
   Vec2 Extent();
   // What the letters and their outline cover as they are shown, in local units.
   Rect Bounds();
+  // The em of its smallest letter as it is shown, after any shrinking to fit, in local units.
+  float SmallestLetter();
 
   void Draw(Painter& painter, const UiFrame& frame) override;
   bool TakesTouch(const Vec2& local) override;

@@ -22,11 +22,20 @@ constexpr float kOutline = 6;
 constexpr Vec2 kFree{18, 6};
 const Vec2 kBottomLeft(kOutline + kFree.x, kOutline + kButtonLip + kFree.y);
 const Vec2 kTopRight(kOutline + kFree.x, kOutline + kFree.y);
+// The smallest em, in canvas units, that reads at a glance: 13 pixels in the smallest window.
+constexpr float kLegibleLetter = 26;
 
 // A rectangle of `part` in the local units of `frame`.
 Rect Within(const UiFrame& frame, const Object& part, const Rect& rect) {
   const UiFrame own = UiFrame::Of(part);
   return {frame.ToLocal(own.ToScreen(rect.min)), frame.ToLocal(own.ToScreen(rect.max))};
+}
+
+// The em of the smallest letter of a text as it is shown, in canvas units.
+float LetterSize(Text& text) {
+  const UiFrame frame = UiFrame::Of(text.Owner());
+  const Vec2 em = frame.ToScreen({0, text.SmallestLetter()}) - frame.ToScreen({0, 0});
+  return glm::length(em) / frame.canvas_scale;
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
@@ -35,8 +44,9 @@ bool Inside(const Rect& inner, const Rect& outer) {
 
 class ButtonLabels : public GameTest, public testing::WithParamInterface<const char*> {
  protected:
-  // The labels of buttons, shown or not, that come too near an edge. Captions that are meant to
-  // hang over the edge of their button are left out. A caption has a text for each language.
+  // The labels of buttons, shown or not, that come too near an edge or were shrunk to fit until
+  // they are too small to read. Captions that are meant to hang over the edge of their button are
+  // left out. A caption has a text for each language.
   std::vector<std::string> Crowded() {
     std::vector<std::string> crowded;
     game.GetWorld().ForEachObject([&](Object& button) {
@@ -54,6 +64,10 @@ class ButtonLabels : public GameTest, public testing::WithParamInterface<const c
           if (!Inside(drawn, room)) {
             crowded.push_back(fmt::format("{} \"{}\"", part.Path(), text->GetText()));
           }
+          if (const float size = LetterSize(*text); size < kLegibleLetter) {
+            crowded.push_back(
+                fmt::format("{} \"{}\" at {:.0f}", part.Path(), text->GetText(), size));
+          }
         });
       }
     });
@@ -64,7 +78,7 @@ class ButtonLabels : public GameTest, public testing::WithParamInterface<const c
   std::set<std::string> checked;
 };
 
-TEST_P(ButtonLabels, KeepClearOfTheEdgesInEveryWindowAndDialog) {
+TEST_P(ButtonLabels, StayLegibleAndClearOfTheEdgesInEveryWindowAndDialog) {
   game.device.language = GetParam();
   game.asked_consent_before = false;
   game.Launch(GrownShop());
