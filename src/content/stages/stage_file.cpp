@@ -10,7 +10,7 @@ namespace tide {
 
 StageTable StageTable::Table(std::string_view key) const {
   static const toml::table kEmpty;
-  if (!Has(key)) return StageTable(kEmpty);
+  if (!Has(key)) return {kEmpty, where_};
   const toml::table* table = table_->get_as<toml::table>(key);
   if (!table) Fail(key, "must be a table");
   return StageTable(*table);
@@ -30,7 +30,10 @@ float StageTable::Number(std::string_view key, float fallback) const {
   return (*table_)[key].value_or(fallback);
 }
 
-bool StageTable::Flag(std::string_view key) const { return (*table_)[key].value_or(false); }
+bool StageTable::Flag(std::string_view key) const {
+  if (Has(key) && !(*table_)[key].is_boolean()) Fail(key, "must be true or false");
+  return (*table_)[key].value_or(false);
+}
 
 std::string StageTable::Text(std::string_view key, std::string_view fallback) const {
   if (Has(key) && !(*table_)[key].is_string()) Fail(key, "must be a text");
@@ -67,13 +70,25 @@ Vec3 StageTable::ToPoint(std::string_view key, const toml::node* node) const {
 }
 
 void StageTable::Fail(std::string_view key, std::string_view problem) const {
-  const toml::source_region& where = table_->source();
+  // At the value that is wrong, or else at the table that lacks it.
+  const toml::node* value = table_->get(key);
+  const toml::source_region& where = value ? value->source() : where_;
   throw std::runtime_error(fmt::format("{}:{}: \"{}\" {}", where.path ? *where.path : "stage file",
                                        where.begin.line, key, problem));
 }
 
+toml::table ParseStageFile(std::string_view text, const std::string& path) {
+  try {
+    return toml::parse(text, path);
+  } catch (const toml::parse_error& error) {
+    throw std::runtime_error(
+        fmt::format("{}:{}: {}", path, error.source().begin.line, error.description()));
+  }
+}
+
 toml::table LoadStageFile(int stage) {
-  return toml::parse_file(AssetPath(fmt::format("stages/stage{}.toml", stage)));
+  const std::string path = AssetPath(fmt::format("stages/stage{}.toml", stage));
+  return ParseStageFile(ReadFile(path), path);
 }
 
 std::vector<Vec3> SpreadAlong(const std::vector<Vec3>& line, int count) {

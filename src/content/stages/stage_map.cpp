@@ -197,8 +197,9 @@ class EnclosedGround : public StageGround {
 
 }  // namespace
 
-void BuildStageMap(Object& map, int stage) {
-  const toml::table document = LoadStageFile(stage);
+void BuildStageMap(Object& map, int stage) { BuildStageMap(map, stage, LoadStageFile(stage)); }
+
+void BuildStageMap(Object& map, int stage, const toml::table& document) {
   const StageTable file(document);
   map.SetName("prefabMap" + std::to_string(stage));
   Object& scenery = map.AddChild("Stage");
