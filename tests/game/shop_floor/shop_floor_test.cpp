@@ -1,5 +1,6 @@
 #include <limits>
 #include <map>
+#include <set>
 
 #include "engine/physics/character_controller.h"
 #include "engine/ui/sprite_renderer.h"
@@ -488,6 +489,72 @@ TEST_F(ShopFloor, ALevelPadShowsTheHireIconWhenTheNextLevelHiresAndTheSpeedIconO
     EXPECT_FALSE(pad.Child("ico_Play").Active());
     EXPECT_EQ(pad.Child("ico_AddStuff").Active(), hires);
     EXPECT_EQ(pad.Child("ico_WorkSpdUp").Active(), !hires);
+  }
+}
+
+// Each new fish comes up somewhere else in the fishing ground, so that the pond fills all over.
+TEST_F(ShopFloor, NewFishAppearAllOverTheirFishingGround) {
+  constexpr float kOnTheGround = 0.5f;
+  Enter(SmallShop());
+  Object& ground = Play().objectMap->Child("MobAgentTarget/Center");
+  const Vec3 low{ground.Child("Limit_x0").Position().x, 0, ground.Child("Limit_z0").Position().z};
+  const Vec3 high{ground.Child("Limit_x1").Position().x, 0, ground.Child("Limit_z1").Position().z};
+
+  std::set<const MobAgentCode*> seen;
+  std::vector<Vec3> births;
+  ASSERT_TRUE(game.RunUntil([&] {
+    for (const auto& fish : Play().objectMobAgent) {
+      if (fish && seen.insert(fish.Get()).second) births.push_back(fish->Owner().Position());
+    }
+    return births.size() >= DataCode::MOB_AGENT_MAX;
+  }));
+  Vec3 least = births.front(), most = births.front();
+  for (const Vec3& birth : births) {
+    EXPECT_TRUE(birth.x > low.x - kOnTheGround && birth.x < high.x + kOnTheGround &&
+                birth.z > low.z - kOnTheGround && birth.z < high.z + kOnTheGround)
+        << "a fish comes up at (" << birth.x << ", " << birth.z << ")";
+    least = glm::min(least, birth);
+    most = glm::max(most, birth);
+  }
+  // Twelve random places cover far more than a third of the ground each way.
+  EXPECT_GT(most.x - least.x, (high.x - low.x) / 3);
+  EXPECT_GT(most.z - least.z, (high.z - low.z) / 3);
+}
+
+// Once the first table is bought the camera shows the machine's unlock pad, and after the second
+// the fishing site's level pad; the stick waits until the camera is back.
+TEST_F(ShopFloor, TheCameraShowsWhatComesAfterTheFirstAndTheSecondTable) {
+  constexpr int kUnlock = UnlockableFacility::STATUS_UNLOCK;
+  constexpr float kThere = 0.05f;
+  struct Case {
+    int table;
+    PreparedSave save;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0,
+       PreparedSave()
+           .With("data_entrance_status[0]", kOpen)
+           .With("data_table_status[0][0]", kUnlock),
+       "prefabProduct0/prefabDeploy"},
+      {1, SmallShop().With("data_table_status[0][1]", kUnlock), "prefabSite/Site/prefabLevelUp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Enter(c.save.With("data_money[0]", 100'000));
+    TableCode& table = *Play().objectTable[c.table];
+    StandAt(table.objectDeplay.object->Position());
+    ASSERT_TRUE(game.RunUntil([&] { return table.IsOpen(); }, 5s));
+
+    Object& camera = *Myself().objectMainCamera;
+    const Vec3 view = Play().objectMap->Child(c.shown).Position() + MyselfCode::kCameraOffset;
+    ASSERT_TRUE(game.RunUntil([&] { return Distance(camera.Position(), view) < kThere; }, 3s))
+        << "the camera is " << Distance(camera.Position(), view) << " off";
+    EXPECT_TRUE(Myself().CameraBusy());
+    EXPECT_FALSE(Steer());
+    ASSERT_TRUE(game.RunUntil([this] { return !Myself().CameraBusy(); }, 3s));
+    EXPECT_TRUE(Steer()) << "the stick is back once the camera is";
+    QuitForNextCase();
   }
 }
 
