@@ -188,6 +188,8 @@ TEST_P(Rewards, EachRewardReachesTheSaveWithWhatPaidForIt) {
     std::function<long()> open;  // opens the offer, and tells what it adds to `held`
     std::function<long()> held;
     int tolerance = 0;
+    bool one_button = false;
+    int income = 0;  // waiting at the start
   } offers[] = {
       {"money drop", "WindowDrop/base/mat_money",
        drop(DropCode::DROP_TYPE_MONEY, &MainCode::drop_money_time, &DropCode::param0), money},
@@ -227,14 +229,13 @@ TEST_P(Rewards, EachRewardReachesTheSaveWithWhatPaidForIt) {
          Play().OfferMissingMoney(kMissing);
          return long{kMissing};
        },
-       money},
-      {"income", "WindowIncome/base/mat", [&] { return 2L * kIncome; }, money},
+       money, 0, true},
+      {"income", "WindowIncome/base/mat", [&] { return 2L * kIncome; }, money, 0, false, kIncome},
   };
   for (const auto& offer : offers) {
     SCOPED_TRACE(offer.name);
-    const bool income = offer.name == std::string_view("income");
     Enter(Save()
-              .With("data_income[0]", income ? kIncome : 0)
+              .With("data_income[0]", offer.income)
               .With("data_boost_speed_sec[0]", 0)
               .With("data_boost_capacity_sec[0]", 0)
               .With("data_boost_x2_sec[0]", 0));
@@ -242,10 +243,9 @@ TEST_P(Rewards, EachRewardReachesTheSaveWithWhatPaidForIt) {
     const long before = offer.held();
     const int tickets = game.Main().data_ticket;
     const int ads = game.Main().data_reward_count;
-    const bool two_buttons = offer.button.find('/') != std::string::npos;
-    game.TapWhenReady(offer.button + (!two_buttons ? ""
-                                      : ByTicket() ? "/btn_ticket"
-                                                   : "/btn_play"));
+    game.TapWhenReady(offer.button + (offer.one_button ? ""
+                                      : ByTicket()     ? "/btn_ticket"
+                                                       : "/btn_play"));
     if (!ByTicket()) {
       ASSERT_TRUE(game.RunUntil([this] { return game.AdShowing(); }, 1s));
       game.FinishAd();

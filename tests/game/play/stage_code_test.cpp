@@ -106,6 +106,16 @@ TEST_F(StageMap, ATicketUnlocksAStageAndADoubleTapSpendsNoSecondOne) {
   EXPECT_TRUE(game.RunUntilScene("game", 1s));
 }
 
+TEST_F(StageMap, AStageUnlockedWithATicketIsKeptWithTheTicketSpentThroughACrash) {
+  OpenMap(Voyage(2, 1).With("data_ticket", 3));
+  Tap("ButtonStage2");
+  game.Tap("btn_EnterTicket");
+  game.Kill();
+  game.Launch();
+  EXPECT_EQ(Saved("data_ticket"), 2);
+  EXPECT_EQ(Saved("data_open[2]"), 2);
+}
+
 TEST_F(StageMap, UnlockingAStageThatIsOpenAlreadySpendsNothing) {
   OpenMap(Voyage(2, 1).With("data_ticket", 1));
   Tap("ButtonStage2");
