@@ -273,6 +273,11 @@ TEST_F(Offers, AnAdWatchedToItsRewardPaysThoughTheGameEndsBeforeTheAdCloses) {
     ASSERT_TRUE(game.AdShowing());
     if (suspended) {
       game.Suspend();
+      game.Resume();
+      game.FinishAd();
+      game.RunFor(1s);
+      EXPECT_EQ(Play().Money(), money + prize) << "paid once, though the ad closes after";
+      game.Suspend();
       game.Kill();
     } else {
       game.Quit();
