@@ -15,7 +15,7 @@ class ManualClock : public Clock {
 
   ManualClock() { Set({2025, 6, 1, 12, 0, 0}); }
 
-  std::int64_t UtcSeconds() const override { return LocalSeconds() - kZoneOffset.count(); }
+  std::int64_t UtcSeconds() const override { return LocalSeconds() - zone_offset_.count(); }
   std::int64_t LocalSeconds() const override {
     return set_to_ + static_cast<std::int64_t>(std::floor(elapsed_.count()));
   }
@@ -25,6 +25,11 @@ class ManualClock : public Clock {
 
   // A negative span sets it back.
   void Advance(std::chrono::duration<double> span) { elapsed_ += span; }
+  // Moves the local clock and not UTC, as a flight across zones or the end of summer time does.
+  void MoveZone(std::chrono::seconds shift) {
+    set_to_ += shift.count();
+    zone_offset_ += shift;
+  }
 
   void Set(const CalendarTime& local) {
     using namespace std::chrono;
@@ -35,6 +40,7 @@ class ManualClock : public Clock {
   }
 
  private:
+  std::chrono::seconds zone_offset_ = kZoneOffset;
   std::int64_t set_to_ = 0;
   std::chrono::duration<double> elapsed_{};
 };

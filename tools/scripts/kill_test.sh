@@ -7,7 +7,7 @@ cd "$(dirname "$0")/../.."
 [[ ${1:-} =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 COUNT [SEED]" >&2; exit 2; }
 readonly count=$1 seed=${2:-$RANDOM}
 readonly playtest=$PWD/build/release/playtest balance=$PWD/assets/balance
-readonly keys_per_stage=202 status_open=3000
+readonly keys_per_stage=205 status_open=3000
 readonly longest_run_ms=1000  # the bot plays several minutes in this time
 readonly killed_status=137
 # The play that a kill may lose: the stage is written once a second of game time, at 60 frames.

@@ -77,13 +77,19 @@ class MainCode : public Component, public PackTexts, public GlobalValues, public
 
   // --- Time away (main_code_income.cpp)
 
+  // Counts the last absence, and forgets its start once nothing is left to pay for it.
   void IncomeResume();
+  // Keeps the time played toward the next daily stamp, and when the absence begins.
   void IncomeSuspend();
   // Adds the income of the last absence to every entered stage, once. True when it did.
   bool IncomeAdd();
   // The idle-income level that the balance is read at: the saved one, or the top of a balance
   // with fewer levels.
   int IncomeLevel(int _map_index) const;
+  // Takes `passed_sec` off the wait for the present daily stamp. True when that ends the wait.
+  bool CountDailyWait();
+  // Makes the present daily stamp claimable at once. Callers save.
+  void EndDailyWait();
 
   // --- Wallet (main_code_wallet.cpp). Callers check before they remove, and save afterwards.
 
@@ -120,6 +126,7 @@ class MainCode : public Component, public PackTexts, public GlobalValues, public
   void OnQuit() override;
 
   void ScheduleReminders();
+  void ForgetQuitTime();
   void SendCountEvent(const char* prefix, int count, int last_count);
 
   std::string api_key;

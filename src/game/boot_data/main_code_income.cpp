@@ -1,7 +1,9 @@
-// MainCode: the passing of time, in play and away, and the income that it earns.
+// MainCode: the passing of time, in play and away: the income that it earns, and the wait for the
+// next daily stamp.
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
@@ -34,14 +36,20 @@ void MainCode::IncomeResume() {
   offline_check = quit_time.has_value();
   offline_sec = 0;
   if (!quit_time) return;
+  const Clock& clock = GetWorld().Service<Clock>();
+  // A save from an earlier build holds local seconds, which the zone of today best matches.
+  const std::int64_t now = data_quit_utc == 1 ? clock.UtcSeconds() : clock.LocalSeconds();
   // A clock that was set back counts as no time away.
-  const std::int64_t now = GetWorld().Service<Clock>().LocalSeconds();
   offline_sec = Saturated(now - std::clamp(*quit_time, now - std::numeric_limits<int>::max(), now));
   passed_sec = Saturated(std::int64_t{passed_sec} + offline_sec);
+  // Kept, the start of an absence too short to pay would count the play that follows as away.
+  if (offline_sec < kShortestPaidAbsence) ForgetQuitTime();
 }
 
 void MainCode::IncomeSuspend() {
+  CountDailyWait();
   data_quit_unixtime = utilityCode->GetNowUnixTime();
+  data_quit_utc = 1;
   SaveSuperData();
 }
 
@@ -59,14 +67,34 @@ bool MainCode::IncomeAdd() {
     data_income[stage] = static_cast<int>(std::min(data_income[stage] + earned, cap));
     SaveData(true, stage);
   }
+  ForgetQuitTime();
+  return true;
+}
+
+void MainCode::ForgetQuitTime() {
+  offline_check = false;
   data_quit_unixtime.clear();
   SaveSuperData();
-  return true;
 }
 
 int MainCode::IncomeLevel(int _map_index) const {
   return std::clamp(data_income_level.at(_map_index), 0,
                     dataCode->IncomeLevelCount(_map_index) - 1);
+}
+
+bool MainCode::CountDailyWait() {
+  if (data_shop_daily_current >= kDailyStamps || data_shop_daily_sec <= 0) return false;
+  data_shop_daily_sec -= std::exchange(passed_sec, 0);
+  if (data_shop_daily_sec >= 1) return false;
+  EndDailyWait();
+  return true;
+}
+
+void MainCode::EndDailyWait() {
+  if (data_shop_daily_current >= kDailyStamps) return;
+  data_shop_daily_sec = 0;
+  data_shop_daily_status.at(data_shop_daily_current) = kStampClaimable;
+  passed_sec = 0;
 }
 
 void MainCode::OnFrame() {

@@ -42,6 +42,7 @@ void SavedValueMender::MendGlobals(GlobalValues& values) {
   Mend(values.data_selected_skin_index, 0, GlobalValues::kSkins - 1, "data_selected_skin_index");
   // One past the last stamp means that all are taken.
   Mend(values.data_shop_daily_current, 0, GlobalValues::kDailyStamps, "data_shop_daily_current");
+  Mend(values.data_quit_utc, 0, 1, "data_quit_utc");
   Mend(values.data_ticket, 0, DataCode::TICKET_MAX, "data_ticket");
   Mend(values.data_quilmer_ticket, 0, DataCode::QUILMER_TICKET_MAX, "data_quilmer_ticket");
   Mend(values.data_token, 0, DataCode::TOKEN_MAX, "data_token");
@@ -96,6 +97,9 @@ void SavedValueMender::MendStage(StageValues& values, int stage) {
   RANGE(data_package_stock, 0, Stage::kStationMax);
   RANGE(data_package_box_in_stock, 0, Stage::kBoxesPerLot);
   RANGE(data_package_lot, 0, Stage::kStationMax);
+  RANGE(data_boost_speed_sec, 0, kUnbounded);
+  RANGE(data_boost_capacity_sec, 0, kUnbounded);
+  RANGE(data_boost_x2_sec, 0, kUnbounded);
 #undef RANGE
 }
 

@@ -62,6 +62,7 @@ void ForEachGlobal(Values& values, const Visit& visit) {
   SAVED(data_quilmer_ticket);
   SAVED(data_token);
   SAVED(data_quit_unixtime);
+  SAVED(data_quit_utc);
   SAVED(data_shop_daily_day);
   SAVED(data_shop_daily_current);
   SAVED(data_shop_daily_sec);
@@ -158,6 +159,9 @@ void ForEachOfStage(Values& values, int stage, const Visit& visit) {
   SAVED(data_fund_manager_get);
   SAVED(data_fund_ceo_get);
   SAVED(data_map_on_token);
+  SAVED(data_boost_speed_sec);
+  SAVED(data_boost_capacity_sec);
+  SAVED(data_boost_x2_sec);
 #undef SAVED
 }
 

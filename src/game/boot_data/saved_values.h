@@ -17,6 +17,7 @@ class Preferences;
 struct GlobalValues {
   static constexpr int kDailyStamps = 4;
   static constexpr int kSkins = 16;
+  enum StampStatus { kStampWaiting, kStampClaimable, kStampClaimed };
 
   int data_play_count = 0;
   float data_volume = 1;
@@ -36,6 +37,7 @@ struct GlobalValues {
   int data_quilmer_ticket = 0;
   int data_token = 0;
   std::string data_quit_unixtime;
+  int data_quit_utc = 0;  // 1: the quit time counts UTC seconds; earlier builds counted local ones
   std::string data_shop_daily_day;
   int data_shop_daily_current = 0;
   int data_shop_daily_sec = 0;
@@ -158,6 +160,11 @@ struct StageValues {
   Grid<kFundLevels> data_fund_manager_get{};
   Grid<kFundLevels> data_fund_ceo_get{};
   Grid<kMapTokens> data_map_on_token{};
+
+  // The whole seconds left of each boost, rounded up; they run on when the stage is played again.
+  PerStage<int> data_boost_speed_sec{};
+  PerStage<int> data_boost_capacity_sec{};
+  PerStage<int> data_boost_x2_sec{};
 };
 
 // Both loads give the keys of numbers that held no number at all: they read as 0, as a missing

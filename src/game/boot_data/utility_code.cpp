@@ -121,7 +121,7 @@ void UtilityCode::PlayVib(int /*param*/) const {
 bool UtilityCode::CheckNetwork() const { return GetWorld().Service<Device>().NetworkReachable(); }
 
 std::string UtilityCode::GetNowUnixTime() const {
-  return std::to_string(GetWorld().Service<Clock>().LocalSeconds());
+  return std::to_string(GetWorld().Service<Clock>().UtcSeconds());
 }
 
 void UtilityCode::ReviewFromAOS() { Start(AskForReview(&GetWorld().Service<ReviewPrompt>())); }

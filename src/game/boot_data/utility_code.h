@@ -43,7 +43,7 @@ class UtilityCode : public Component {
   bool IsJapanese() const;
   void PlayVib(int param) const;
   bool CheckNetwork() const;
-  // Seconds since 1970 on the local clock, in decimal.
+  // Seconds since 1970 in UTC, in decimal: a change of time zone moves it not at all.
   std::string GetNowUnixTime() const;
   void ReviewFromAOS();
   void ReviewFromiOS() {}

@@ -108,13 +108,7 @@ bool GameCode::PollAds() {
     FinishInterstitial(interstitial_type);
     return true;
   }
-  if (maxCode->rewarded_playing) return true;
-  if (std::exchange(maxCode->rewarded_dismissed, false)) {
-    mainCode->EndRewarded();
-    FinishReward(reward_type, true);
-    return true;
-  }
-  return false;
+  return maxCode->rewarded_playing || PayEarnedReward();
 }
 
 void GameCode::UpdateIn() {
@@ -212,13 +206,16 @@ void GameCode::UpdateOut() {
   }
 }
 
-// A suspended game may be killed without a quit.
+// A suspended game may be killed without a quit. Either way a reward that an ad has earned is
+// paid, though the ad is still open.
 void GameCode::OnSuspend() {
+  PayEarnedReward();
   if (state >= STATE_PLAY && mainCode->saveing) SaveNow();
 }
 
 void GameCode::OnQuit() {
   LogInfo("***:quit");
+  PayEarnedReward();
   if (state == STATE_PLAY) SaveNow();
 }
 

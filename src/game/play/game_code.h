@@ -344,6 +344,7 @@ class GameCode : public Component, public PlayScene {
 
   // Shows a rewarded ad, if one is ready. The main loop grants the reward when it returns.
   void CallReward(int _type, int _param, const std::string& _str);
+  // Grants and saves the reward, in the same commit as the ticket that paid for it.
   void FinishReward(int _reward_type, bool _break_time_refresh);
 
   // ==== The windows that offer them (game_code_offers.cpp)
@@ -557,6 +558,8 @@ class GameCode : public Component, public PlayScene {
   // --- Rewards and offers
   static constexpr int kIncomeRewardFactor = 2;
   static std::string PlacementOf(int type);
+  // Grants the reward that a rewarded ad has earned, if it has not been. False when there is none.
+  bool PayEarnedReward();
   // From the request for a rewarded ad until its reward is granted, no offer can be taken.
   bool AdUnderWay() const;
   bool HasTicket() const { return mainCode->CheckRemoveTicket(1); }
@@ -584,7 +587,7 @@ class GameCode : public Component, public PlayScene {
   // False when the level is already at the top, and nothing was paid.
   bool RaiseLevel(int& level, int price);
 
-  enum StampStatus { kStampWaiting, kStampClaimable, kStampClaimed };
+  using enum GlobalValues::StampStatus;
   void RunDailyClock();
   void ShowPackButton(Object& button, const std::string& price, bool owned) const;
 

@@ -39,6 +39,13 @@ std::string GameCode::PlacementOf(int type) {
   return reward == std::end(kRewards) ? "" : reward->placement;
 }
 
+bool GameCode::PayEarnedReward() {
+  if (!std::exchange(maxCode->rewarded_dismissed, false)) return false;
+  mainCode->EndRewarded();
+  FinishReward(reward_type, true);
+  return true;
+}
+
 bool GameCode::AdUnderWay() const {
   return maxCode->rewarded_playing || maxCode->rewarded_dismissed;
 }
@@ -59,8 +66,7 @@ void GameCode::TakeByAd(int type) {
 void GameCode::TakeByTicket(int type) {
   PlaySE(SoundCode::SE_CONFIRM);
   if (AdUnderWay() || !HasTicket()) return;
-  mainCode->RemoveTicket(1);
-  mainCode->SaveSuperData();
+  mainCode->RemoveTicket(1);  // saved with the reward
   mainCode->gaCode->UseTicket(PlacementOf(type));
   reward_type = type;
   FinishReward(type, false);
@@ -71,6 +77,7 @@ void GameCode::TakeByTicketOrAd(int type) { HasTicket() ? TakeByTicket(type) : T
 
 void GameCode::FinishReward(int _reward_type, bool _break_time_refresh) {
   GrantReward(_reward_type);
+  SaveClaim();
   if (!_break_time_refresh) return;
   // Whoever has just watched an ad is spared the next break for a while.
   mainCode->break_time = static_cast<float>(dataCode->BREAK_TIME_REFRESH);
@@ -128,6 +135,7 @@ void GameCode::GrantDrop(int type) {
 
 void GameCode::StartBoost(float& timer, int hud_timer, int seconds) {
   timer = static_cast<float>(seconds);
+  myselfCode->KeepBoosts();
   ShowDropTimer(hud_timer, true);
   UpdateDropTimer();
   myselfCode->Refresh();

@@ -31,22 +31,16 @@ void GameCode::RunDailyClock() {
     main.data_shop_daily_current = 0;
     main.data_shop_daily_status.fill(kStampWaiting);
     GrantDailyStamp();
-  } else if (main.data_shop_daily_current < MainCode::kDailyStamps &&
-             main.data_shop_daily_sec > 0) {
-    main.data_shop_daily_sec -= std::exchange(main.passed_sec, 0);
-    if (main.data_shop_daily_sec < 1) GrantDailyStamp();
+  } else if (main.CountDailyWait()) {
+    main.SaveSuperData();
   }
   ShopDailyRefresh();
 }
 
 // Ends the wait for the present stamp.
 void GameCode::GrantDailyStamp() {
-  MainCode& main = *mainCode;
-  if (main.data_shop_daily_current >= MainCode::kDailyStamps) return;
-  main.data_shop_daily_sec = 0;
-  main.data_shop_daily_status.at(main.data_shop_daily_current) = kStampClaimable;
-  main.SaveSuperData();
-  main.passed_sec = 0;
+  mainCode->EndDailyWait();
+  mainCode->SaveSuperData();
   ShopDailyRefresh();
 }
 

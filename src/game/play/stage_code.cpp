@@ -147,11 +147,7 @@ void StageCode::OnFirstFrame() {
 }
 
 void StageCode::OnFrame() {
-  if (maxCode->rewarded_playing) return;
-  if (std::exchange(maxCode->rewarded_dismissed, false)) {
-    mainCode->EndRewarded();
-    return FinishReward(reward_type);
-  }
+  if (maxCode->rewarded_playing || PayEarnedReward()) return;
   switch (state) {
     case STATE_NULL:
       return ChangeState(STATE_IN);
@@ -167,6 +163,13 @@ void StageCode::OnFrame() {
       if (RunCurtain("anim_ui_cartain_close")) GetWorld().LoadScene("game");
       return;
   }
+}
+
+bool StageCode::PayEarnedReward() {
+  if (!std::exchange(maxCode->rewarded_dismissed, false)) return false;
+  mainCode->EndRewarded();
+  FinishReward(reward_type);
+  return true;
 }
 
 bool StageCode::RunCurtain(const char* clip) {

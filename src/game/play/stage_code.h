@@ -91,6 +91,11 @@ class StageCode : public Component {
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  // A reward that an ad has earned is paid, though the ad is still open.
+  void OnSuspend() override { PayEarnedReward(); }
+  void OnQuit() override { PayEarnedReward(); }
+  // False when no ad has earned a reward.
+  bool PayEarnedReward();
 
   // Plays the clip in step 0, and is true in the frame in which it has ended.
   bool RunCurtain(const char* clip);

@@ -17,7 +17,8 @@ const Families kGlobals{
      "play_count volume vib map_index interstitial_count reward_count break_time_count "
      "sub_shop_show purchase_noads purchase_vip_pack purchase_ads_free_pack "
      "purchase_fund_manager purchase_fund_ceo purchase_subscription_vip ticket quilmer_ticket "
-     "token quit_unixtime shop_daily_day shop_daily_current shop_daily_sec selected_skin_index "
+     "token quit_unixtime quit_utc shop_daily_day shop_daily_current shop_daily_sec "
+     "selected_skin_index "
      "first_tap_complete first_tap_skin"},
     {4, "shop_daily_status"},
     {16, "skin_status skin_token"}};
@@ -34,7 +35,7 @@ const Families kOfStage{
      "dust_box_status drive_thru_status drive_thru_open_money drive_thru_level_money "
      "drive_thru_output_money drive_thru_level drive_thru_lot package_status "
      "package_open_money package_level_money package_level package_stock package_box_in_stock "
-     "package_lot"},
+     "package_lot boost_speed_sec boost_capacity_sec boost_x2_sec"},
     {3, "upgrade_staff_level upgrade_myself_level"},
     {16, "table_status table_open_money table_output_money table_stock table_dust"},
     {2,
@@ -67,11 +68,11 @@ class SavedData : public GameTest {
   }
 };
 
-TEST_F(SavedData, AFirstStartWritesTheMarkerAndTheSixtyGlobalKeys) {
+TEST_F(SavedData, AFirstStartWritesTheMarkerAndEveryGlobalKey) {
   StartWithoutPlay();
   std::map<std::string, double> expected;
   for (const std::string& key : Keys(kGlobals, "")) expected[key] = 0;
-  ASSERT_EQ(expected.size(), 60u);
+  ASSERT_EQ(expected.size(), 61u);
   expected["data_volume"] = expected["data_vib"] = expected["data_play_count"] = 1;
   expected["data_skin_status[0]"] = 2;
   EXPECT_EQ(Stored("data_*"), expected);
@@ -87,7 +88,7 @@ TEST_F(SavedData, AllKeysOfAStageSurviveARestartUnderTheirNames) {
     save = is_float ? save.With(key, number + 0.5f) : save.With(key, number);
     expected[key] = number + (is_float ? 0.5 : 0);
   }
-  ASSERT_EQ(expected.size(), 202u);
+  ASSERT_EQ(expected.size(), 205u);
   StartWithoutPlay(save);
   game.Quit();
 
@@ -102,7 +103,7 @@ TEST_F(SavedData, AllKeysOfAStageSurviveARestartUnderTheirNames) {
   game.Step();
   game.Kill();
   EXPECT_THAT(Stored("data_*"), testing::IsSupersetOf(expected));
-  EXPECT_THAT(Stored("data_*"), testing::SizeIs(60 + 202));
+  EXPECT_THAT(Stored("data_*"), testing::SizeIs(61 + 205));
 }
 
 TEST_F(SavedData, AnIndexOutOfRangeIsLoggedAndBroughtToTheNearestValidOne) {
@@ -153,6 +154,61 @@ TEST_F(TimeAway, CountsFromTheSuspendWhenAMinimisedGameIsClosedAndNotFromGarbage
   game.Quit();
   StartWithoutPlay();
   EXPECT_NEAR(game.Main().offline_sec, 3600, 1);
+}
+
+// A stage that was entered, and earns while he is away.
+PreparedSave Entered() {
+  return PreparedSave()
+      .With("data_open[0]", 2)
+      .With("data_continue[0]", 1)
+      .With("data_income[0]", 0);
+}
+
+TEST_F(TimeAway, IsCountedInUtcAndASaveOfAnEarlierBuildInLocalTimeIsReadAsSuch) {
+  constexpr std::chrono::seconds kFourMinutes = 240s;
+  const std::string earlier_quit = std::to_string(game.clock.LocalSeconds() - kFourMinutes.count());
+  StartWithoutPlay(Entered().With("data_quit_unixtime", earlier_quit));
+  const int rate = game.Data().GetDataMap_Per10Sec(0, 0);
+  EXPECT_EQ(game.Main().offline_sec, kFourMinutes.count()) << "an earlier build's local seconds";
+  EXPECT_TRUE(game.Main().IncomeAdd());
+  EXPECT_EQ(game.Main().data_income[0], 24 * rate);
+
+  const struct {
+    const char* flight;
+    std::chrono::seconds zone_shift, away;
+  } cases[] = {{"west", -1h, kFourMinutes}, {"east", 1h, 24s}, {"none", 0s, kFourMinutes}};
+  for (const auto& [flight, zone_shift, away] : cases) {
+    SCOPED_TRACE(flight);
+    game.Quit();
+    game.clock.MoveZone(zone_shift);
+    game.clock.Advance(away);
+    StartWithoutPlay(Entered());
+    EXPECT_EQ(game.Main().offline_sec, away.count());
+    EXPECT_EQ(game.Main().IncomeAdd(), away >= 180s);
+    EXPECT_EQ(game.Main().data_income[0], away >= 180s ? 24 * rate : 0);
+  }
+}
+
+TEST_F(TimeAway, NeverPaysForThePlayThatFollowsAShortAbsence) {
+  for (const bool suspended : {false, true}) {
+    SCOPED_TRACE(suspended ? "suspended" : "quit");
+    StartWithoutPlay(Entered());
+    if (suspended) {
+      game.Suspend();
+      game.clock.Advance(100s);
+      game.Resume();
+    } else {
+      game.Quit();
+      game.clock.Advance(100s);
+      StartWithoutPlay(Entered());
+    }
+    game.RunFor(230s);
+    game.Kill();
+    StartWithoutPlay(Entered());
+    EXPECT_FALSE(game.Main().IncomeAdd());
+    EXPECT_EQ(game.Main().data_income[0], 0);
+    game.Quit();
+  }
 }
 
 TEST_F(TimeAway, EachSuspendLeavesFourteenRemindersAtNineInTheEvening) {

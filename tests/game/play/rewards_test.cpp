@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/ui/ui_group.h"
 #include "game/play/play_ui_test.h"
+#include "game/services/max_code.h"
 #include "game/shop_floor/agents/delivery_agent_code.h"
 #include "game/shop_floor/facilities/drop_code.h"
 #include "game/shop_floor/facilities/office_code.h"
@@ -161,6 +162,191 @@ TEST_P(Rewards, MissingMoneyIsPaidOnce) {
   Play().OfferMissingMoney(45);
   Take("ButtonTimeOutMoney");
   EXPECT_EQ(Play().Money(), 45);
+}
+
+// The game is killed in the very frame that grants the reward, and it still has both the reward
+// and what it cost.
+TEST_P(Rewards, EachRewardReachesTheSaveWithWhatPaidForIt) {
+  const auto money = [&] { return long{Play().Money()}; };
+  const auto seconds = [&](float MyselfCode::*timer) {
+    return [this, timer] { return std::lround(Myself().*timer); };
+  };
+  const auto drop = [&](int type, float MainCode::*cool_down, int DropCode::*gain) {
+    return [this, type, cool_down, gain] { return long{OpenDrop(type, cool_down).*gain}; };
+  };
+  const auto upgrades = [&](int office) {
+    return [this, office] {
+      OpenUpgrades(office);
+      return 1L;
+    };
+  };
+  constexpr int kIncome = 1234;
+  constexpr int kMissing = 45;
+  const struct {
+    const char* name;
+    std::string button;          // the panel of both buttons, or the one button
+    std::function<long()> open;  // opens the offer, and tells what it adds to `held`
+    std::function<long()> held;
+    int tolerance = 0;
+    bool one_button = false;
+    int income = 0;  // waiting at the start
+  } offers[] = {
+      {"money drop", "WindowDrop/base/mat_money",
+       drop(DropCode::DROP_TYPE_MONEY, &MainCode::drop_money_time, &DropCode::param0), money},
+      {"rich man", "WindowDrop/base/mat_richman",
+       drop(DropCode::DROP_TYPE_RICHMAN, &MainCode::drop_richman_time, &DropCode::param0), money},
+      {"speed drop", "WindowDrop/base/mat_speed",
+       drop(DropCode::DROP_TYPE_SPEED, &MainCode::drop_speed_time, &DropCode::param1),
+       seconds(&MyselfCode::drop_speed_equipment_timer), 3},
+      {"capacity drop", "WindowDrop/base/mat_capacity",
+       drop(DropCode::DROP_TYPE_CAPACITY, &MainCode::drop_capacity_time, &DropCode::param1),
+       seconds(&MyselfCode::drop_capacity_equipment_timer), 3},
+      {"x2 drop", "WindowDrop/base/mat_x2",
+       drop(DropCode::DROP_TYPE_X2, &MainCode::drop_x2_time, &DropCode::param1),
+       seconds(&MyselfCode::drop_x2_equipment_timer), 3},
+      {"worker drop", "WindowDrop/base/mat_worker",
+       [&] { return OpenDrop(DropCode::DROP_TYPE_WORKER, &MainCode::drop_worker_time), 1L; },
+       [&] { return long{game.Main().data_drop_worker_add[0]}; }},
+      {"staff drop", "WindowDrop/base/mat_staff",
+       [&] { return OpenDrop(DropCode::DROP_TYPE_STAFF, &MainCode::drop_staff_time), 1L; },
+       [&] { return long{game.Main().data_drop_staff_add[0]}; }},
+      {"staff upgrade", "WindowUpgradeStaff/Add", upgrades(0),
+       [&] { return long{game.Main().data_upgrade_staff_level[0][GameCode::STAFF_ADD]}; }},
+      {"shopkeeper upgrade", "WindowUpgradeMyself/Capacity", upgrades(1),
+       [&] { return long{game.Main().data_upgrade_myself_level[0][GameCode::MYSELF_CAPACITY]}; }},
+      {"speed offer", "WindowSpeedTime/base/mat_speed",
+       [&] {
+         if (!game.RunUntil([&] { return Steer() && Play().first_move; }, 1s)) {
+           throw std::runtime_error("the stage never starts");
+         }
+         game.Main().speed_time = 0;
+         game.Step();
+         return long{game.Data().DROP_SPEED_EQUIPMENT_TIME};
+       },
+       seconds(&MyselfCode::drop_speed_equipment_timer), 3},
+      {"missing money", "ButtonTimeOutMoney",
+       [&] {
+         Play().OfferMissingMoney(kMissing);
+         return long{kMissing};
+       },
+       money, 0, true},
+      {"income", "WindowIncome/base/mat", [&] { return 2L * kIncome; }, money, 0, false, kIncome},
+  };
+  for (const auto& offer : offers) {
+    SCOPED_TRACE(offer.name);
+    Enter(Save()
+              .With("data_income[0]", offer.income)
+              .With("data_boost_speed_sec[0]", 0)
+              .With("data_boost_capacity_sec[0]", 0)
+              .With("data_boost_x2_sec[0]", 0));
+    const long gain = offer.open();
+    const long before = offer.held();
+    const int tickets = game.Main().data_ticket;
+    const int ads = game.Main().data_reward_count;
+    game.TapWhenReady(offer.button + (offer.one_button ? ""
+                                      : ByTicket()     ? "/btn_ticket"
+                                                       : "/btn_play"));
+    if (!ByTicket()) {
+      ASSERT_TRUE(game.RunUntil([this] { return game.AdShowing(); }, 1s));
+      game.FinishAd();
+    }
+    ASSERT_TRUE(game.RunUntil([&] { return offer.held() != before; }, 1s));
+    game.Kill();
+
+    Enter({});
+    EXPECT_NEAR(offer.held(), before + gain, offer.tolerance);
+    EXPECT_EQ(game.Main().data_ticket, tickets - ByTicket());
+    EXPECT_EQ(game.Main().data_reward_count, ads + !ByTicket());
+    EXPECT_EQ(game.Main().data_income[0], 0);
+    game.Quit();
+  }
+}
+
+TEST_F(Offers, AnAdWatchedToItsRewardPaysThoughTheGameEndsBeforeTheAdCloses) {
+  for (const bool suspended : {false, true}) {
+    SCOPED_TRACE(suspended ? "suspended and then killed" : "quit");
+    Enter(Shop());
+    const int money = Play().Money();
+    const int prize = OpenDrop(DropCode::DROP_TYPE_MONEY, &MainCode::drop_money_time).param0;
+    game.TapWhenReady("WindowDrop/base/mat_money/btn_play");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<MaxCode>("MaxCode").rewarded_dismissed; }));
+    ASSERT_TRUE(game.AdShowing());
+    if (suspended) {
+      game.Suspend();
+      game.Resume();
+      game.FinishAd();
+      game.RunFor(1s);
+      EXPECT_EQ(Play().Money(), money + prize) << "paid once, though the ad closes after";
+      game.Suspend();
+      game.Kill();
+    } else {
+      game.Quit();
+    }
+    Enter({});
+    EXPECT_EQ(Play().Money(), money + prize);
+    EXPECT_EQ(game.Main().data_reward_count, 1 + suspended);
+    game.Quit();
+  }
+}
+
+// Each boost is saved with the stage where it was bought, and runs only while he plays there.
+TEST_F(Offers, BoughtBoostsKeepTheirTimeAcrossARestartAndAVisitToAnotherStage) {
+  Enter(Shop()
+            .With("data_ticket", 3)
+            .With("data_complete[0]", 100)
+            .With("data_clear[0]", 1)
+            .With("data_open[1]", 2)
+            .With("data_continue[1]", 1));
+  const struct {
+    int type;
+    const char* panel;
+    float MainCode::*cool_down;
+    float MyselfCode::*timer;
+    int hud_timer;
+  } boosts[] = {{DropCode::DROP_TYPE_X2, "x2", &MainCode::drop_x2_time,
+                 &MyselfCode::drop_x2_equipment_timer, GameCode::kX2Timer},
+                {DropCode::DROP_TYPE_CAPACITY, "capacity", &MainCode::drop_capacity_time,
+                 &MyselfCode::drop_capacity_equipment_timer, GameCode::kCapacityTimer},
+                {DropCode::DROP_TYPE_SPEED, "speed", &MainCode::drop_speed_time,
+                 &MyselfCode::drop_speed_equipment_timer, GameCode::kSpeedTimer}};
+  for (const auto& boost : boosts) {
+    OpenDrop(boost.type, boost.cool_down);
+    game.TapWhenReady(std::string("WindowDrop/base/mat_") + boost.panel + "/btn_ticket");
+  }
+  std::vector<float> bought;
+  for (const auto& boost : boosts) bought.push_back(Myself().*boost.timer);
+  ASSERT_GT(bought.back(), 40) << "the boosts must outlast the test";
+  // `played` is the play on this stage since they were bought, curtains included.
+  const auto expect_left = [&](float played, const char* when) {
+    game.RunFor(1s);  // for the timers to slide in
+    for (std::size_t i = 0; i < std::size(boosts); ++i) {
+      SCOPED_TRACE(std::string(boosts[i].panel) + ", " + when);
+      EXPECT_NEAR(Myself().*boosts[i].timer, bought[i] - played, 2);
+      EXPECT_EQ(Play().objectUIDropTimer[boosts[i].hud_timer]->Get<UiGroup>().color.a, 1);
+    }
+    EXPECT_EQ(Myself().motion_name_add, "_SB");
+    EXPECT_TRUE(Myself().objectSpeedBoots->Active());
+    EXPECT_TRUE(Myself().objectPowerGlove->Active());
+  };
+  game.RunFor(10s);
+  game.Restart();
+  expect_left(12, "after a restart");
+
+  const auto go_to = [&](int stage) {
+    game.TapWhenReady("ButtonStage");
+    ASSERT_TRUE(game.RunUntilScene("stage"));
+    game.TapWhenReady(fmt::format("Map/ButtonStage{}", stage));
+    game.TapWhenReady("WindowUpgrade/base/btn_play");
+    ASSERT_TRUE(game.RunUntilScene("game"));
+    ASSERT_TRUE(game.RunUntil([this] { return Play().state == GameCode::STATE_PLAY; }));
+    ASSERT_EQ(Play().map_index, stage);
+  };
+  go_to(1);
+  EXPECT_EQ(Myself().drop_x2_equipment_timer, 0) << "no boost was bought here";
+  game.RunFor(20s);
+  go_to(0);
+  expect_left(12, "back from another stage");
+  EXPECT_EQ(game.Main().data_ticket, 0);
 }
 
 TEST_F(Offers, MissingMoneyIsNotOfferedOnTheNextStage) {

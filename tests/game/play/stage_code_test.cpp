@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/boot_data/utility_code.h"
+#include "game/services/max_code.h"
 #include "stand_ins/stand_ins.h"
 #include "support/game_test.h"
 
@@ -105,6 +106,16 @@ TEST_F(StageMap, ATicketUnlocksAStageAndADoubleTapSpendsNoSecondOne) {
   EXPECT_TRUE(game.RunUntilScene("game", 1s));
 }
 
+TEST_F(StageMap, AStageUnlockedWithATicketIsKeptWithTheTicketSpentThroughACrash) {
+  OpenMap(Voyage(2, 1).With("data_ticket", 3));
+  Tap("ButtonStage2");
+  game.Tap("btn_EnterTicket");
+  game.Kill();
+  game.Launch();
+  EXPECT_EQ(Saved("data_ticket"), 2);
+  EXPECT_EQ(Saved("data_open[2]"), 2);
+}
+
 TEST_F(StageMap, UnlockingAStageThatIsOpenAlreadySpendsNothing) {
   OpenMap(Voyage(2, 1).With("data_ticket", 1));
   Tap("ButtonStage2");
@@ -136,6 +147,18 @@ TEST_F(StageMap, WithNoTicketOnlyAnAdWatchedToItsEndUnlocks) {
   Tap("btn_EnterPlay");
   game.FinishAd();
   EXPECT_TRUE(game.RunUntilScene("game", 2s));
+  EXPECT_EQ(Saved("data_open[2]"), 2);
+  EXPECT_EQ(Saved("data_map_index"), 2);
+}
+
+TEST_F(StageMap, AnUnlockThatAnAdHasEarnedIsKeptThoughTheGameQuitsBeforeTheAdCloses) {
+  OpenMap(Voyage(2, 1));
+  Tap("ButtonStage2");
+  Tap("btn_EnterPlay");
+  ASSERT_TRUE(game.RunUntil([&] { return game.Get<MaxCode>("MaxCode").rewarded_dismissed; }));
+  ASSERT_TRUE(game.AdShowing());
+  game.Quit();
+  game.Launch();
   EXPECT_EQ(Saved("data_open[2]"), 2);
   EXPECT_EQ(Saved("data_map_index"), 2);
 }

@@ -50,6 +50,43 @@ TEST_F(Windows, StampsWaitSkipByAdAndStartOverAtMidnight) {
   EXPECT_EQ(game.Main().data_shop_daily_status, (std::array{2, 0, 0, 0}));
 }
 
+TEST_F(Windows, PlayWithTheShopShutCountsTowardTheNextStampAcrossAQuitOrASuspendAndACrash) {
+  Enter(GrownShop());
+  const std::string stamps = kShopList + "DailyStamp/";
+  game.TapWhenReady("ButtonShop");
+  TapTwice(stamps + "Btn0");
+  game.TapWhenReady("WindowShop/card/btn_close");
+  game.RunFor(120s);
+  game.Restart();
+  EXPECT_NEAR(game.Main().data_shop_daily_sec, 1200 - 120, 2);
+
+  game.RunFor(60s);
+  game.Suspend();
+  game.Kill();
+  Enter({});
+  EXPECT_NEAR(game.Main().data_shop_daily_sec, 1200 - 180, 3);
+  game.TapWhenReady("ButtonShop");
+  game.RunFor(1s);
+  EXPECT_EQ(TextAt(stamps + "Sec/time").substr(0, 3), "16:");
+}
+
+TEST_F(Windows, CollectedIncomeAndAClaimedStampAreKeptOnceThroughACrash) {
+  Enter(GrownShop().With("data_income[0]", 500));
+  TapTwice("WindowIncome/base/mat/btn_get");
+  game.Kill();
+  Enter({});
+  EXPECT_EQ(Play().Money() + game.Main().data_income[0], 500) << "taken, or left, never both";
+  if (game.Main().data_income[0] != 0) TapTwice("WindowIncome/base/mat/btn_get");
+
+  game.TapWhenReady("ButtonShop");
+  const int money = Play().Money();
+  TapTwice(kShopList + "DailyStamp/Btn0");
+  game.Kill();
+  Enter({});
+  EXPECT_EQ(Play().Money(), money + 50);
+  EXPECT_EQ(game.Main().data_shop_daily_status, (std::array{2, 0, 0, 0}));
+}
+
 TEST_F(Windows, ALookIsBoughtWithTokensAndWorn) {
   constexpr int kGoldfish = 6;  // costs two
   Enter(GrownShop().With("data_token", 3));

@@ -16,6 +16,27 @@ constexpr float kFallSpeed = 5;
 // Full speed is reached with the knob a third of a unit from the ring.
 constexpr float kThrottlePerUnit = 3;
 
+struct Boost {
+  float MyselfCode::*timer;
+  int hud_timer;
+  float MainCode::*cool_down;  // of the drop that brings it, from when it ends
+  int DataCode::*cool_down_seconds;
+  StageValues::PerStage<int> StageValues::*saved;
+};
+
+constexpr Boost kBoosts[] = {
+    {&MyselfCode::drop_speed_equipment_timer, GameCode::kSpeedTimer, &MainCode::drop_speed_time,
+     &DataCode::DROP_SPEED_TIME, &StageValues::data_boost_speed_sec},
+    {&MyselfCode::drop_capacity_equipment_timer, GameCode::kCapacityTimer,
+     &MainCode::drop_capacity_time, &DataCode::DROP_CAPACITY_TIME,
+     &StageValues::data_boost_capacity_sec},
+    {&MyselfCode::drop_x2_equipment_timer, GameCode::kX2Timer, &MainCode::drop_x2_time,
+     &DataCode::DROP_X2_TIME, &StageValues::data_boost_x2_sec},
+};
+
+// A part of a second left counts as a whole one, so that no saved boost ends early.
+int WholeSeconds(float seconds) { return static_cast<int>(std::ceil(seconds)); }
+
 }  // namespace
 
 void MyselfCode::OnFirstFrame() {
@@ -40,7 +61,7 @@ void MyselfCode::Setup(int _continue) {
   is_focus = is_zoom = arrow_looking_with_message_update = false;
   arrow_looking_check_timer = 0;
   arrow_looking_with_message = kNoHint;
-  drop_speed_equipment_timer = drop_capacity_equipment_timer = drop_x2_equipment_timer = 0;
+  RestoreBoosts();
 
   if (_continue == 0) {
     Respawn();
@@ -99,18 +120,35 @@ void MyselfCode::SetGait(bool running) {
 }
 
 void MyselfCode::RunBoosts() {
-  const auto run = [this](float& timer, int hud_timer, float& cool_down, int cool_down_seconds) {
-    if (!CountDown(timer, DeltaTime())) return;
-    cool_down = static_cast<float>(cool_down_seconds);
-    gameCode->ShowDropTimer(hud_timer, false);
-    if (hud_timer == GameCode::kSpeedTimer) motion_name_add.clear();
+  for (const Boost& boost : kBoosts) {
+    if (!CountDown(this->*boost.timer, DeltaTime())) continue;
+    (*mainCode).*boost.cool_down = static_cast<float>((*dataCode).*boost.cool_down_seconds);
+    gameCode->ShowDropTimer(boost.hud_timer, false);
+    if (boost.hud_timer == GameCode::kSpeedTimer) motion_name_add.clear();
     Refresh();
-  };
-  run(drop_speed_equipment_timer, GameCode::kSpeedTimer, mainCode->drop_speed_time,
-      dataCode->DROP_SPEED_TIME);
-  run(drop_capacity_equipment_timer, GameCode::kCapacityTimer, mainCode->drop_capacity_time,
-      dataCode->DROP_CAPACITY_TIME);
-  run(drop_x2_equipment_timer, GameCode::kX2Timer, mainCode->drop_x2_time, dataCode->DROP_X2_TIME);
+  }
+  KeepBoosts();
+}
+
+void MyselfCode::RestoreBoosts() {
+  for (const Boost& boost : kBoosts) {
+    float& timer = this->*boost.timer;
+    timer = static_cast<float>(((*mainCode).*boost.saved)[Stage()]);
+    if (timer != 0) gameCode->ShowDropTimer(boost.hud_timer, true);
+  }
+  motion_name_add = drop_speed_equipment_timer != 0 ? "_SB" : "";
+  boosts_restored_ = true;
+}
+
+void MyselfCode::KeepBoosts() {
+  if (!boosts_restored_) return;
+  for (const Boost& boost : kBoosts) {
+    int& saved = ((*mainCode).*boost.saved)[Stage()];
+    const int left = WholeSeconds(this->*boost.timer);
+    if (left == saved) continue;
+    saved = left;
+    SaveLater();
+  }
 }
 
 int MyselfCode::CarryingLimit() const {

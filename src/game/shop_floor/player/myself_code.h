@@ -56,8 +56,12 @@ class MyselfCode : public ItemHolder {
   float drop_x2_equipment_timer = 0;
   std::string motion_name_add;  // "_SB" in speed boots
 
-  // Takes the saved load, and with `_continue` the saved place.
+  // Takes the saved load and the boosts that were left running, and with `_continue` the saved
+  // place.
   void Setup(int _continue);
+  // Puts the time left of each boost into the stage's save, and asks for a save once a whole
+  // second has gone, so that a boost outlasts a restart.
+  void KeepBoosts();
   // Where the save left the shopkeeper; nothing when that is no place on this stage.
   std::optional<Vec3> SavedPlace() const;
   void Refresh() override;
@@ -109,11 +113,13 @@ class MyselfCode : public ItemHolder {
   void Walk();
   void SetGait(bool running);
   void RunBoosts();
+  void RestoreBoosts();
   int CarryingLimit() const;
   void EndFocus();
 
   float arrow_looking_check_timer = 0;
   int x2_index = 0;
+  bool boosts_restored_ = false;  // until then, the boosts are not yet those of the save
   Tween tweener;
 };
 
