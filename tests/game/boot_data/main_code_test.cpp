@@ -19,6 +19,7 @@ const Families kGlobals{
      "purchase_fund_manager purchase_fund_ceo purchase_subscription_vip ticket quilmer_ticket "
      "token quit_unixtime shop_daily_day shop_daily_current shop_daily_sec selected_skin_index "
      "first_tap_complete first_tap_skin"},
+    {0, "purchase_unfinished_pack purchase_unfinished_token purchase_granted_tokens"},
     {4, "shop_daily_status"},
     {16, "skin_status skin_token"}};
 const Families kOfStage{
@@ -67,11 +68,11 @@ class SavedData : public GameTest {
   }
 };
 
-TEST_F(SavedData, AFirstStartWritesTheMarkerAndTheSixtyGlobalKeys) {
+TEST_F(SavedData, AFirstStartWritesTheMarkerAndEveryGlobalKey) {
   StartWithoutPlay();
   std::map<std::string, double> expected;
   for (const std::string& key : Keys(kGlobals, "")) expected[key] = 0;
-  ASSERT_EQ(expected.size(), 60u);
+  ASSERT_EQ(expected.size(), 60u + 3);
   expected["data_volume"] = expected["data_vib"] = expected["data_play_count"] = 1;
   expected["data_skin_status[0]"] = 2;
   EXPECT_EQ(Stored("data_*"), expected);
@@ -102,7 +103,7 @@ TEST_F(SavedData, AllKeysOfAStageSurviveARestartUnderTheirNames) {
   game.Step();
   game.Kill();
   EXPECT_THAT(Stored("data_*"), testing::IsSupersetOf(expected));
-  EXPECT_THAT(Stored("data_*"), testing::SizeIs(60 + 202));
+  EXPECT_THAT(Stored("data_*"), testing::SizeIs(60 + 3 + 202));
 }
 
 TEST_F(SavedData, AnIndexOutOfRangeIsLoggedAndBroughtToTheNearestValidOne) {
