@@ -129,17 +129,20 @@ class BackEndClient : public GameTest {
   std::string Message() { return game.Get<Text>("StoreDialog/Window/base/message").GetText(); }
   void BuyFromASilentBackEnd(ScriptedBackEnd& server) {
     server.stalls = true;
-    game.io_patience = 0ms;
+    patience_ = std::exchange(game.io_patience, 0ms);
     Offer(DataCode::PRODUCT_TICKET10);
     Press("btn_buy");
   }
   void Unstall(ScriptedBackEnd& server) {
     server.stalls = false;
-    game.io_patience = GameDriver().io_patience;
+    game.io_patience = patience_;
   }
 
   std::vector<int> failures;
   std::string message;
+
+ private:
+  std::chrono::milliseconds patience_{};
 };
 
 TEST_F(BackEndClient, RegistersOnTheFirstStartAndLooksUpOnTheNext) {
