@@ -26,6 +26,12 @@ std::string FreshPurchaseToken() {
   return fmt::format("test-{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
 }
 
+const CatalogItem& ItemOf(std::string_view pack_key) {
+  const auto item = std::ranges::find(Catalog(), pack_key, &CatalogItem::key);
+  if (item == Catalog().end()) throw std::logic_error(fmt::format("no pack {}", pack_key));
+  return *item;
+}
+
 }  // namespace
 
 void StartPurchase(World& world, std::string_view pack_key) {
@@ -35,11 +41,11 @@ void StartPurchase(World& world, std::string_view pack_key) {
 TestStore::TestStore(MainCode& main) : main_(main) {}
 
 void TestStore::Offer(std::string_view pack_key) {
-  const auto item = std::ranges::find(Catalog(), pack_key, &CatalogItem::key);
-  if (item == Catalog().end()) throw std::logic_error(fmt::format("no pack {}", pack_key));
+  const CatalogItem& item = ItemOf(pack_key);
   main_->soundCode->PlaySE(kActSound, /*count_use=*/false);
   if (waiting_) return Show(Page::kWaiting);
-  item_ = &*item;
+  if (CompleteUnfinished()) return;
+  item_ = &item;
   Show(Page::kConfirm);
 }
 
@@ -53,11 +59,27 @@ void TestStore::OnCreate() {
 
 void TestStore::Buy() {
   main_->soundCode->PlaySE(kActSound, /*count_use=*/false);
+  if (CompleteUnfinished()) return;
   QuilmerCode& back_end = *main_->quilmerCode;
-  if (!back_end.init || !back_end.QuilmerPurchase(item_->key, FreshPurchaseToken())) {
+  token_ = FreshPurchaseToken();
+  if (!back_end.init || !back_end.QuilmerPurchase(item_->key, token_)) {
     return Show(Page::kUnavailable);
   }
   Start(AwaitRegistration());
+}
+
+bool TestStore::CompleteUnfinished() {
+  QuilmerCode& back_end = *main_->quilmerCode;
+  const std::optional<PurchaseLedger::Purchase> unfinished = back_end.UnfinishedPurchase();
+  if (!unfinished) return false;
+  item_ = &ItemOf(unfinished->pack);
+  token_ = unfinished->token;
+  if (back_end.RegisterUnfinishedPurchase()) {
+    Start(AwaitRegistration());
+  } else {
+    Show(Page::kCompleting);
+  }
+  return true;
 }
 
 Sequence TestStore::AwaitRegistration() {
@@ -67,13 +89,17 @@ Sequence TestStore::AwaitRegistration() {
   while (!back_end.quilmerApiManager->_requestDataManager->CanRequest()) co_await NextFrame();
   co_await NextFrame();  // in which an accepted purchase is granted
   waiting_ = false;
-  Show(back_end.status == QuilmerCode::STATUS_NULL ? Page::kBought : Page::kFailed);
+  if (back_end.PurchaseGranted(token_)) {
+    Show(Page::kBought);
+  } else {
+    Show(back_end.UnfinishedPurchase() ? Page::kCompleting : Page::kFailed);
+  }
 }
 
 void TestStore::Show(Page page) {
   // In the order of the pages.
-  constexpr const char* kMessages[] = {"store.confirm", "store.waiting", "store.bought",
-                                       "store.failed", "store.unavailable"};
+  constexpr const char* kMessages[] = {"store.confirm", "store.waiting",     "store.bought",
+                                       "store.failed",  "store.unavailable", "store.completing"};
   if (!dialog_)
     dialog_ = GetWorld().Instantiate([this](Object& root) { BuildStoreDialog(root); }, &Owner());
   const bool trouble = page == Page::kFailed || page == Page::kUnavailable;

@@ -58,6 +58,9 @@ void ForEachGlobal(Values& values, const Visit& visit) {
   SAVED(data_purchase_fund_manager);
   SAVED(data_purchase_fund_ceo);
   SAVED(data_purchase_subscription_vip);
+  SAVED(data_purchase_unfinished_pack);
+  SAVED(data_purchase_unfinished_token);
+  SAVED(data_purchase_granted_tokens);
   SAVED(data_ticket);
   SAVED(data_quilmer_ticket);
   SAVED(data_token);

@@ -33,6 +33,10 @@ struct GlobalValues {
   int data_purchase_fund_manager = 0;
   int data_purchase_fund_ceo = 0;
   int data_purchase_subscription_vip = 0;
+  // What the store charged and the back-end has yet to answer for, and what it granted.
+  std::string data_purchase_unfinished_pack;
+  std::string data_purchase_unfinished_token;  // protected, as the next
+  std::string data_purchase_granted_tokens;
   int data_ticket = 0;
   int data_quilmer_ticket = 0;
   int data_token = 0;

@@ -4,10 +4,12 @@
 
 #include "engine/scene/component.h"
 #include "game/_Quilmer/Scripts/Constants/quilmer_api_type.h"
+#include "game/services/purchase_ledger.h"
 
 namespace tide::Quilmer {
 class QuilmerApiManager;
 class QuilmerController;
+struct FailedResponseData;
 }  // namespace tide::Quilmer
 
 namespace tide {
@@ -15,7 +17,9 @@ namespace tide {
 class MainCode;
 
 // The game's side of the back-end: it signs the player in at the start, and has purchases
-// registered. Nothing in the game waits for it, and a step that fails is not tried again.
+// registered. Nothing in the game waits for it, and a start-up step that fails is not tried again.
+// A purchase is kept in the save until the back-end has answered for it, and registered again with
+// its token at the next start and before any new purchase.
 class QuilmerCode : public Component {
  public:
   static constexpr int STATUS_NULL = 0;
@@ -42,20 +46,29 @@ class QuilmerCode : public Component {
   void QuilmerUserInfo();
   void QuilmerPurchaseItems();
 
-  // The pack is granted when the back-end accepts this registration. False when it was refused
-  // here; one that comes while a request is running changes nothing.
+  // The pack is granted when the back-end accepts this registration, once for each token. False
+  // when it was refused here, and then nothing is kept; one that comes while a request is running
+  // changes nothing. While another purchase is unfinished, that one is registered instead.
   bool QuilmerPurchase(const std::string& _product_id, const std::string& _transaction_id);
 
+  std::optional<PurchaseLedger::Purchase> UnfinishedPurchase() const;
+  // True when the registration of the unfinished purchase is on its way.
+  bool RegisterUnfinishedPurchase();
+  bool PurchaseGranted(const std::string& token) const;
+
  private:
-  void OnCreate() override { QuilmerSetUp(); }
+  void OnCreate() override;
   void OnFirstFrame() override { QuilmerAppInfo(); }
   void OnFrame() override { TakeFinish(); }
 
   void BeginStep(int step_status, Quilmer::kQuilmerApiType api, const char* name);
   void TakeFinish();
   void EndStep(const char* name);
+  void Grant();
+  void OnFailedRequest(const Quilmer::FailedResponseData& failed);
+  PurchaseLedger Ledger() const { return PurchaseLedger(*mainCode); }
 
-  std::string pending_pack_;
+  PurchaseLedger::Purchase registered_;  // the last one sent
 };
 
 }  // namespace tide

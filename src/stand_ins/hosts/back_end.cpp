@@ -139,12 +139,18 @@ Json BackEnd::Purchase(const Fields& fields) {
     throw Failure::PurchaseItemNotFound;
 
   const std::string digest = Digest(Required(fields, "purchase_token"));
-  bool seen = false;
-  Records().Run("SELECT 1 FROM purchases WHERE token_digest = ?", {digest},
-                [&](auto) { seen = true; });
-  if (seen) throw Failure::TransactionPreviouslyVerified;
-  Records().Run("INSERT INTO purchases(token_digest, user, item) VALUES(?, ?, ?)",
-                {digest, user, item});
+  std::optional<std::pair<std::int64_t, std::int64_t>> registered;
+  Records().Run("SELECT user, item FROM purchases WHERE token_digest = ?", {digest}, [&](auto row) {
+    registered.emplace(std::get<std::int64_t>(row[0]), std::get<std::int64_t>(row[1]));
+  });
+  // The same purchase again is answered as it was, so that a client that lost the answer can
+  // finish; its token with another user or pack is someone else's.
+  if (registered && *registered != std::pair(user, item))
+    throw Failure::TransactionPreviouslyVerified;
+  if (!registered) {
+    Records().Run("INSERT INTO purchases(token_digest, user, item) VALUES(?, ?, ?)",
+                  {digest, user, item});
+  }
   return NoCoins();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "content/store/store.h"
@@ -26,7 +27,6 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr const char* kTokenKey = QuilmerStoreService::_StoreKeyClientToken;
-constexpr const char* kBusy = "=== Quilmer: Duplicate connection Error";
 
 // A record that has what any reply needs.
 constexpr const char* kRecord = R"({"app_id": 7, "app_token": "APPTOKEN", "name": "N",
@@ -46,9 +46,14 @@ class ScriptedBackEnd {
  public:
   explicit ScriptedBackEnd(GameDriver& game) {
     server_.Post(".*", [this](const LocalServer::Request& request) {
-      while (stalls) std::this_thread::sleep_for(1ms);
+      {
+        const std::scoped_lock lock(mutex_);
+        requests_.push_back(request.target + " " + request.body);
+        if (request.fields.contains("purchase_token"))
+          purchases_.insert(request.fields.at("purchase_token"));
+      }
+      while (stalls) std::this_thread::sleep_for(1ms);  // having recorded it
       const std::scoped_lock lock(mutex_);
-      requests_.push_back(request.target + " " + request.body);
       const bool list = request.target.ends_with("/items") || request.target.ends_with("/get");
       return reply_.value_or(
           LocalServer::Reply{Success(list ? fmt::format("[{0}, {0}]", kRecord) : kRecord)});
@@ -71,12 +76,19 @@ class ScriptedBackEnd {
     return std::exchange(requests_, {});
   }
 
+  // The purchases that it has recorded, one for each that the store charged.
+  int Purchases() {
+    const std::scoped_lock lock(mutex_);
+    return std::ssize(purchases_);
+  }
+
   std::atomic<bool> stalls = false;
 
  private:
   std::mutex mutex_;
   std::optional<LocalServer::Reply> reply_;
   std::vector<std::string> requests_;
+  std::set<std::string> purchases_;
   LocalServer server_;
 };
 
@@ -98,6 +110,8 @@ class BackEndClient : public GameTest {
   QuilmerApiManager& Facade() { return *Code().quilmerApiManager; }
   QuilmerUserData& User() { return Code().quilmerController->GetUserData(); }
   int Tickets() { return game.Main().data_quilmer_ticket; }
+  static constexpr int kTicketsInAPack = 10;
+  int PacksGranted() { return Tickets() / kTicketsInAPack; }
 
   void Purchase(const std::string& token) {
     Code().QuilmerPurchase(DataCode::PRODUCT_TICKET10, token);
@@ -113,9 +127,22 @@ class BackEndClient : public GameTest {
     Settle();
   }
   std::string Message() { return game.Get<Text>("StoreDialog/Window/base/message").GetText(); }
+  void BuyFromASilentBackEnd(ScriptedBackEnd& server) {
+    server.stalls = true;
+    patience_ = std::exchange(game.io_patience, 0ms);
+    Offer(DataCode::PRODUCT_TICKET10);
+    Press("btn_buy");
+  }
+  void Unstall(ScriptedBackEnd& server) {
+    server.stalls = false;
+    game.io_patience = patience_;
+  }
 
   std::vector<int> failures;
   std::string message;
+
+ private:
+  std::chrono::milliseconds patience_{};
 };
 
 TEST_F(BackEndClient, RegistersOnTheFirstStartAndLooksUpOnTheNext) {
@@ -250,11 +277,12 @@ TEST_F(BackEndClient, APackIsGrantedOnlyByTheReplyToItsOwnRegistration) {
     EXPECT_FALSE(Code().QuilmerPurchase(DataCode::PRODUCT_TICKET260, "early"));
     ASSERT_EQ(log.TakeErrors().size(), 1u);
     ASSERT_NE(Code().status, QuilmerCode::STATUS_PURCHASE);
+    ASSERT_FALSE(Code().UnfinishedPurchase()) << "a purchase refused here is not kept";
   }
 
   EXPECT_TRUE(Code().QuilmerPurchase(DataCode::PRODUCT_TICKET10, "first"));
   EXPECT_FALSE(Code().QuilmerPurchase(DataCode::PRODUCT_TICKET260, "second"));
-  EXPECT_THAT(log.TakeErrors(), ElementsAre(kBusy));
+  EXPECT_EQ(log.Count("an earlier purchase is unfinished"), 1);
   ASSERT_TRUE(game.RunUntil([this] { return Facade().finish; }));
   EXPECT_TRUE(Code().QuilmerPurchase(DataCode::PRODUCT_TICKET20, "third"));
   EXPECT_EQ(Tickets(), 10);
@@ -287,15 +315,21 @@ TEST_F(BackEndClient, ATokenFoundInTheClearIsUsedAndProtected) {
   EXPECT_EQ(QuilmerStoreService::LoadClientToken(game.GetWorld(), ""), "OLD");
 }
 
-TEST_F(BackEndClient, TheLocalBackEndKnowsItsUsersAndRefusesAReplayAfterARestart) {
+TEST_F(BackEndClient, TheLocalBackEndAnswersAPurchaseAgainAsAtFirstAndItIsGrantedOnce) {
   Boot();
   const std::string user = User().UserId();
   Purchase("T");
   Reboot();
   EXPECT_EQ(User().UserId(), user);
   Purchase("T");
+  EXPECT_THAT(failures, IsEmpty());
+  EXPECT_EQ(log.Count("that purchase was granted before"), 1);
+  EXPECT_EQ(Tickets(), 10);
+  Code().QuilmerPurchase(DataCode::PRODUCT_TICKET20, "T");  // the token of another's purchase
+  Settle();
   EXPECT_THAT(failures, ElementsAre(3));
   EXPECT_EQ(Tickets(), 10);
+  EXPECT_FALSE(Code().UnfinishedPurchase());
 }
 
 TEST_F(BackEndClient, TheLocalBackEndChecksEveryCredential) {
@@ -352,19 +386,88 @@ TEST_F(BackEndClient, TheStoreSellsAPackOnceForEachConfirmation) {
   }
 }
 
-TEST_F(BackEndClient, ASilentBackEndTimesOutAndTheStoreSaysSo) {
+TEST_F(BackEndClient, AnAnswerAfterTheWaitThenARestartGrantsThePackOnce) {
   ScriptedBackEnd server(game);
   Boot();
-  server.stalls = true;
-  game.io_patience = 0ms;
-  Offer(DataCode::PRODUCT_TICKET10);
-  Press("btn_buy");
+  BuyFromASilentBackEnd(server);
   Press("btn_ok");
   game.RunFor(29s);
   EXPECT_THAT(failures, IsEmpty());
   game.RunFor(1s);
   EXPECT_THAT(failures, ElementsAre(-1));
-  EXPECT_THAT(Message(), HasSubstr("did not go through"));
+  EXPECT_THAT(Message(), HasSubstr("being completed"));
+  EXPECT_EQ(Tickets(), 0);
+  Unstall(server);  // it answers the request that the game gave up on
+  Reboot();
+  Reboot();
+  EXPECT_EQ(server.Purchases(), 1);
+  EXPECT_EQ(PacksGranted(), 1);
+}
+
+TEST_F(BackEndClient, AQuitWhileTheAnswerIsOnItsWayGrantsThePackOnceAtTheNextStart) {
+  ScriptedBackEnd server(game);
+  for (const bool crash : {false, true}) {
+    Boot();
+    BuyFromASilentBackEnd(server);
+    game.RunFor(1s);
+    crash ? game.Kill() : game.Quit();
+    Unstall(server);
+    Boot();
+    EXPECT_EQ(PacksGranted(), server.Purchases()) << crash;
+    Reboot();
+    EXPECT_EQ(PacksGranted(), server.Purchases()) << crash;
+    game.Quit();
+  }
+  EXPECT_EQ(server.Purchases(), 2);
+}
+
+TEST_F(BackEndClient, TryingAgainAfterATimeOutIsNeverChargedTwice) {
+  ScriptedBackEnd server(game);
+  Boot();
+  BuyFromASilentBackEnd(server);
+  game.RunFor(31s);
+  Press("btn_ok");
+  for (const char* pack : {DataCode::PRODUCT_TICKET10, DataCode::PRODUCT_TICKET20}) {
+    Offer(pack);  // the store sells nothing, and sends the unfinished purchase again
+    EXPECT_FALSE(game.Get("StoreDialog/Window/base/btn_buy").Active());
+    game.RunFor(31s);
+    EXPECT_THAT(Message(), HasSubstr("10 Tickets"));
+    EXPECT_THAT(Message(), HasSubstr("being completed"));
+    Press("btn_ok");
+  }
+  EXPECT_THAT(failures, ElementsAre(-1, -1, -1));
+  Unstall(server);
+  Offer(DataCode::PRODUCT_TICKET20);
+  EXPECT_THAT(Message(), HasSubstr("10 Tickets"));
+  EXPECT_THAT(Message(), HasSubstr("Thank you"));
+  EXPECT_EQ(server.Purchases(), 1);
+  EXPECT_EQ(PacksGranted(), 1);
+
+  Press("btn_ok");
+  Offer(DataCode::PRODUCT_TICKET10);
+  Press("btn_buy");
+  EXPECT_THAT(Message(), HasSubstr("Thank you"));
+  EXPECT_EQ(server.Purchases(), 2);
+  EXPECT_EQ(PacksGranted(), 2);
+}
+
+TEST_F(BackEndClient, OnlyARefusalOfThePurchaseItselfEndsItWithoutThePack) {
+  ScriptedBackEnd server(game);
+  Boot();
+  const std::tuple<LocalServer::Reply, const char*, bool> answers[] = {
+      {{R"({"error_code": 4})"}, "being completed", true},
+      {{Success(kRecord), 503}, "being completed", true},
+      {{R"({"error_code": 1})"}, "did not go through", false}};
+  for (const auto& [reply, message, kept] : answers) {
+    server.Answer(reply);
+    const bool unfinished = Code().UnfinishedPurchase().has_value();
+    Offer(DataCode::PRODUCT_TICKET10);
+    if (!unfinished) Press("btn_buy");
+    EXPECT_THAT(Message(), HasSubstr(message)) << reply.body;
+    EXPECT_EQ(Code().UnfinishedPurchase().has_value(), kept) << reply.body;
+    Press("btn_ok");
+  }
+  EXPECT_EQ(server.Purchases(), 1);
   EXPECT_EQ(Tickets(), 0);
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <list>
 #include <regex>
 #include <thread>
 
@@ -138,6 +139,16 @@ const StartCase kStarts[] = {
      kNotStored,
      1},
     {"UrlOptOut", {}, "tidemart://open?optout=1#top", {}, {}, 0, 0, 1},
+    {"UrlWithAnotherValueKeepsARefusal", Answered(0), "x://y?optout=yes", {}, {}, 0, 0, 1},
+    {"UrlWithAnotherValueIsNoAnswer", {}, "x://y?optout=%31", {"{}"}, {}, 1, 1, kNotStored},
+    {"StoredAnswerThatIsNoNumberIsAskedAgain",
+     PreparedSave().With(kAnswered, 1).With(kApproved, "false"),
+     "",
+     {kAsks},
+     false,
+     1,
+     0,
+     1},
     {"ErrorStatus", {}, "", {kAsks, 503}, {}, 1, 1, kNotStored},
     {"GarbledReply", {}, "", {"<html>"}, {}, 1, 1, kNotStored},
     {"NoMessage", {}, "", {R"({"message": null})"}, {}, 1, 1, kNotStored},
@@ -270,10 +281,10 @@ TEST_F(ConsentLauncher, AResumeUrlChangesOnlyTheStoredAnswer) {
   game.Start();
   AddControls();
   EXPECT_FALSE(game.Get("Privacy/Tracking").Active());
-  const std::pair<const char*, int> resumes[] = {{"optout=1", 0},        {"optout=", 1},
-                                                 {"OPTOUT=1", 1},        {"optout=1=1&optout", 1},
-                                                 {"a=b=c&&optout=1", 0}, {"optout=1&optout=yes", 1},
-                                                 {"optout=1", 0}};
+  const std::pair<const char*, int> resumes[] = {
+      {"optout=1", 0},        {"optout=0", 1},          {"optout=1=1&optout", 1},
+      {"a=b=c&&optout=1", 0}, {"optout=", 0},           {"optout=0&optout=1", 0},
+      {"OPTOUT=0", 0},        {"optout=1&optout=0", 1}, {"optout=1", 0}};
   for (const auto& [query, approved] : resumes) {
     game.Suspend();
     game.GetStandIns().bridge.launch_url = std::string("tidemart://open?") + query;
@@ -287,6 +298,45 @@ TEST_F(ConsentLauncher, AResumeUrlChangesOnlyTheStoredAnswer) {
   game.Suspend();
   game.Resume();
   EXPECT_EQ(Stored(kApproved), 1) << "the old URL must not come back";
+}
+
+TEST_F(ConsentLauncher, ALaunchUrlAnswersOnlyWithZeroOrOneAndSaysWhatItIgnored) {
+  ScriptedRegion region(game, {"{}"});
+  const char* const values[] = {"yes", "", "%31", "1%00", "+1", "1;", " 1", "01"};
+  std::list<TempFolder> players;
+  for (const bool refused_before : {true, false}) {
+    for (const char* value : values) {
+      game.options.data_dir = players.emplace_back().Path();
+      game.options.launch_url = fmt::format("tidemart://open?optout={}", value);
+      game.Launch(refused_before ? Answered(0) : PreparedSave());
+      ASSERT_TRUE(game.RunUntilScene("main", 2s));
+      EXPECT_EQ(Stored(kApproved), refused_before ? 0 : 1) << value;
+      EXPECT_EQ(Stored(kAnswered), refused_before ? 1 : kNotStored) << value;
+      game.Quit();
+      EXPECT_EQ(log.Count(fmt::format("#ZKL: optout={} is neither 0 nor 1; ignored", value)),
+                refused_before ? 1 : 2);
+    }
+  }
+  EXPECT_EQ(log.Count("#ZKL: Opt"), 0);
+  EXPECT_EQ(region.requests, std::ssize(values));
+}
+
+TEST_F(ConsentLauncher, AStoredAnswerThatIsNoNumberIsAskedForAgainAndToldOnce) {
+  std::list<TempFolder> players;
+  int told = 0;
+  for (const char* broken : {kApproved, kAnswered}) {
+    game.options.data_dir = players.emplace_back().Path();
+    game.Launch(Answered(0).With(broken, "false"));
+    ASSERT_TRUE(game.RunUntil([this] { return game.ConsentAsked(); })) << broken;
+    game.AnswerConsent(false);
+    ASSERT_TRUE(game.RunUntilScene("game"));
+    game.Restart();
+    EXPECT_FALSE(game.ConsentAsked()) << broken;
+    EXPECT_EQ(Stored(kApproved), 0) << broken;
+    EXPECT_EQ(log.Count("#ZKL: the stored consent is no number"), ++told) << broken;
+    game.Quit();
+  }
+  EXPECT_EQ(Switched("OptOut"), 4);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ const Families kGlobals{
      "token quit_unixtime quit_utc shop_daily_day shop_daily_current shop_daily_sec "
      "selected_skin_index "
      "first_tap_complete first_tap_skin"},
+    {0, "purchase_unfinished_pack purchase_unfinished_token purchase_granted_tokens"},
     {4, "shop_daily_status"},
     {16, "skin_status skin_token"}};
 const Families kOfStage{
@@ -72,7 +73,7 @@ TEST_F(SavedData, AFirstStartWritesTheMarkerAndEveryGlobalKey) {
   StartWithoutPlay();
   std::map<std::string, double> expected;
   for (const std::string& key : Keys(kGlobals, "")) expected[key] = 0;
-  ASSERT_EQ(expected.size(), 61u);
+  ASSERT_EQ(expected.size(), 64u);
   expected["data_volume"] = expected["data_vib"] = expected["data_play_count"] = 1;
   expected["data_skin_status[0]"] = 2;
   EXPECT_EQ(Stored("data_*"), expected);
@@ -103,7 +104,7 @@ TEST_F(SavedData, AllKeysOfAStageSurviveARestartUnderTheirNames) {
   game.Step();
   game.Kill();
   EXPECT_THAT(Stored("data_*"), testing::IsSupersetOf(expected));
-  EXPECT_THAT(Stored("data_*"), testing::SizeIs(61 + 205));
+  EXPECT_THAT(Stored("data_*"), testing::SizeIs(64 + 205));
 }
 
 TEST_F(SavedData, AnIndexOutOfRangeIsLoggedAndBroughtToTheNearestValidOne) {

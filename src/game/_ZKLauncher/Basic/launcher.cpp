@@ -22,6 +22,7 @@ Task<> Attempt(const char* name, Task<> step) {
 }  // namespace
 
 Sequence Launcher::Run(std::function<void()> onCompleted) {
+  Prefs::ForgetAnswerThatIsNoNumber(GetWorld());
   co_await Attempt("reading the launch URL", CheckLaunchUrl());
   co_await Attempt("the start-up", Initialize());
   onCompleted();

@@ -1,5 +1,6 @@
 #include "game/_ZKLauncher/Basic/privacy_tracking_consent_prefs.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "platform/preferences.h"
 
@@ -36,6 +37,18 @@ bool PrivacyTrackingConsentPrefs::ConsentDialogShown(const World& world) {
 
 void PrivacyTrackingConsentPrefs::ActivateConsentDialogShown(const World& world) {
   Store(world, ConsentDialogShownPrefsKey, 1);
+}
+
+void PrivacyTrackingConsentPrefs::ForgetAnswerThatIsNoNumber(const World& world) {
+  Preferences& store = world.Service<Preferences>();
+  const auto no_number = [&store](const char* key) {
+    return store.HasKey(key) && !store.HoldsNumber(key);
+  };
+  if (!no_number(TrackingApprovedPrefsKey) && !no_number(ConsentDialogShownPrefsKey)) return;
+  LogWarning("#ZKL: the stored consent is no number; it counts as not answered");
+  store.DeleteKey(TrackingApprovedPrefsKey);
+  store.DeleteKey(ConsentDialogShownPrefsKey);
+  store.Save();
 }
 
 }  // namespace tide::ZK::PTT

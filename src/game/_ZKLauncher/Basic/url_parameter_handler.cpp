@@ -19,7 +19,11 @@ void UrlParameterHandler::CheckUrlParameter() {
   }
   if (!parameters.contains(OptoutKey)) return;
 
-  const bool opt_out = parameters[OptoutKey] == "1";
+  const std::string& value = parameters[OptoutKey];
+  // Only these two are answers; whatever else a link carries must not speak for the player.
+  if (value != kOptIn && value != kOptOut)
+    return LogWarning("#ZKL: optout={} is neither {} nor {}; ignored", value, kOptIn, kOptOut);
+  const bool opt_out = value == kOptOut;
   Log(LogLevel::kInfo, opt_out ? "#ZKL: Optout" : "#ZKL: Optin");
   PrivacyTrackingConsentPrefs::SetTrackingApproved(GetWorld(), !opt_out);
   PrivacyTrackingConsentPrefs::ActivateConsentDialogShown(GetWorld());

@@ -8,6 +8,9 @@ namespace tide::ZK::PTT {
 class UrlParameterHandler : public Component {
  public:
   static constexpr const char* OptoutKey = "optout";
+  // Any other value of the key changes nothing.
+  static constexpr const char* kOptIn = "0";
+  static constexpr const char* kOptOut = "1";
 
   void CheckUrlParameter();
 
