@@ -62,7 +62,7 @@ void App::Resume() {
 
 void App::Quit() {
   world_.Quit();
-  preferences_.Save();
+  preferences_.SaveLast();
 }
 
 }  // namespace tide

@@ -49,6 +49,8 @@ class App {
   void Resume();
   void Quit();
   bool Suspended() const { return suspended_; }
+  // Empty while all that was played is saved; else why the last save failed.
+  std::string Unsaved() const { return preferences_.Unsaved(); }
 
  private:
   AppOptions options_;

@@ -48,6 +48,9 @@ void DesktopGame::Run() {
     std::this_thread::sleep_until(due);
   }
   app_.Quit();
+  if (const std::string why = app_.Unsaved(); !why.empty()) {
+    throw std::runtime_error("quit without saving the last of the play: " + why);
+  }
 }
 
 void DesktopGame::CountFrame(RealTime::time_point now) {

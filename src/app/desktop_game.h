@@ -19,7 +19,7 @@ class DesktopGame {
   // Throws one line when the game cannot start.
   DesktopGame(const Options& options, const Settings& settings);
 
-  // Returns once the player has quit.
+  // Returns once the player has quit. Throws one line when the last save failed.
   void Run();
 
  private:

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/core/assets.h"
-#include "game/boot_data/decimal.h"
+#include "engine/core/decimal.h"
 #include "platform/desktop/loopback.h"
 
 namespace tide {

@@ -12,7 +12,8 @@ class Preferences {
   virtual ~Preferences() = default;
 
   // A number is read as the type asked for, whether it was stored as an integer, a real or a
-  // text; an integer takes the whole part. One beyond what the type holds reads as the fallback.
+  // text; an integer takes the whole part. One beyond what the type holds reads as the nearest
+  // that it holds.
   virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
   virtual float GetFloat(std::string_view key, float fallback = 0) const = 0;
   virtual std::string GetString(std::string_view key, std::string_view fallback = "") const = 0;

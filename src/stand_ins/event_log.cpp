@@ -1,7 +1,9 @@
 #include "stand_ins/event_log.h"
 
-#include <cstdio>
+#include <fcntl.h>
+
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/clock.h"
 
@@ -10,30 +12,24 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::streamoff kMaxFileBytes = 1 << 20;
-constexpr auto kAppend = std::ios::app | std::ios::ate;
+constexpr std::int64_t kMaxFileBytes = 1 << 20;
 
 }  // namespace
 
 EventLog::EventLog(std::string path, const Clock& clock)
-    : path_(std::move(path)), clock_(clock), file_(path_, kAppend) {}
+    : clock_(clock), file_(std::move(path), kMaxFileBytes) {}
 
 void EventLog::Record(const Event& event) {
-  file_.clear();  // a disk that was full may have room again
-  if (file_.tellp() >= kMaxFileBytes) {
-    std::rename(path_.c_str(), (path_ + ".1").c_str());
-    file_ = std::ofstream(path_, kAppend);
-  }
   Json line{{"time", clock_.UtcSeconds()}, {"sdk", event.sdk}, {"name", event.name}};
   for (const auto& [name, value] : event.parameters) {
     line["parameters"][name] = std::visit([](const auto& held) { return Json(held); }, value);
   }
-  file_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+  file_.Append(line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");
 }
 
 std::vector<EventLog::Event> EventLog::Read(const std::string& sdk) const {
   std::vector<Event> events;
-  std::ifstream file(path_);
+  std::istringstream file(PrivateFile(file_.Path(), O_RDONLY).ReadAll());
   for (std::string text; std::getline(file, text);) {
     Json line = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!line.is_object() || line["sdk"] != sdk) continue;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <fstream>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/core/rotating_file.h"
 
 namespace tide {
 
@@ -21,6 +22,7 @@ class EventLog {
     std::vector<std::pair<std::string, Value>> parameters;
   };
 
+  // Throws as PrivateFile does.
   EventLog(std::string path, const Clock& clock);
 
   void Record(const Event& event);
@@ -29,9 +31,8 @@ class EventLog {
   std::vector<std::string> Names(const std::string& sdk) const;
 
  private:
-  std::string path_;
   const Clock& clock_;
-  std::ofstream file_;
+  RotatingFile file_;
 };
 
 }  // namespace tide

@@ -1,14 +1,17 @@
 // The real executable, as a shell runs it.
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "driver/temp_folder.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
 #include "platform/desktop/data_folder.h"
+#include "platform/desktop/database.h"
 #include "platform/desktop/sqlite_preferences.h"
 #include "stand_ins/hosts/certificate.h"
 
@@ -131,6 +134,94 @@ TEST_F(Program, RefusesToPlayOnASaveThatCannotBeWritten) {
   EXPECT_EQ(std::ranges::count(Said(), '\n'), 1) << Said();
   std::filesystem::remove(save + "-shm");
   EXPECT_EQ(SqlitePreferences(save).GetInt("data_play_count"), 1);
+}
+
+// A pipe would hold the open, or each read, until someone wrote into it; a link would lead the
+// game's writes, or its reads of a key, into another file or a device.
+TEST_F(Program, RefusesToStartWhereOneOfItsFilesIsNoRegularFile) {
+  const char* const names[] = {"tidemart.log",   "events.jsonl",       "notifications.json",
+                               "device.key",     "prefs.sqlite",       "prefs.sqlite-wal",
+                               "backend.sqlite", "backend.sqlite-wal", "lock"};
+  const std::string data = folder.File("data");
+  for (const bool pipe : {true, false}) {
+    for (const char* name : names) {
+      SCOPED_TRACE(fmt::format("{} as a {}", name, pipe ? "pipe" : "link to /dev/full"));
+      std::filesystem::remove_all(data);
+      std::filesystem::create_directory(data);
+      const std::string file = data + "/" + name;
+      if (pipe) {
+        ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+      } else {
+        std::filesystem::create_symlink("/dev/full", file);
+      }
+      EXPECT_EQ(Run("SDL_AUDIODRIVER=none", ""), EXIT_FAILURE);
+      EXPECT_EQ(Said(), fmt::format("tidemart: {} is not a regular file\n", file));
+    }
+  }
+}
+
+TEST_F(Program, KeepsItsFolderAndFilesFromOtherUsersWhateverTheUmask) {
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  // As an older game left it.
+  folder.Write("data/tidemart.log", "");
+  std::filesystem::permissions(folder.File("data/tidemart.log"),
+                               std::filesystem::perms::owner_read |
+                                   std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::others_read);
+  const mode_t usual = umask(0);
+  for (const char* data_dir : {"new/data", "data"}) {
+    EXPECT_EQ(Run("SDL_AUDIODRIVER=none",
+                  fmt::format("--config unasked.toml --verbose --data-dir {}", data_dir),
+                  "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!"),
+              EXIT_SUCCESS);
+  }
+  umask(usual);
+  const auto mode = [](const std::filesystem::path& path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+  };
+  using std::filesystem::perms;
+  for (const char* made : {"new", "new/data"}) {
+    EXPECT_EQ(mode(folder.File(made)), perms::owner_all) << made;
+  }
+  int files = 0;
+  for (const char* data : {"new/data", "data"}) {
+    for (const auto& file : std::filesystem::directory_iterator(folder.File(data))) {
+      EXPECT_EQ(mode(file), perms::owner_read | perms::owner_write) << file.path();
+      ++files;
+    }
+  }
+  EXPECT_GE(files, 2 * 6);
+}
+
+// Here another program keeps the save locked for longer than the game waits; a full disk fails
+// the last save in the same way.
+TEST_F(Program, AQuitWhoseLastSaveFailsSaysSoAndFails) {
+  using namespace std::chrono_literals;
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  const std::string save = folder.File("data/prefs.sqlite");
+  const auto ended = [this] { return std::filesystem::exists(folder.File("ended")); };
+  std::thread locker([&] {
+    const auto started = [this] {
+      return std::filesystem::exists(folder.File("said")) &&
+             Said().find("StageIndex") != std::string::npos;
+    };
+    while (!started() && !ended()) {
+      std::this_thread::sleep_for(50ms);
+    }
+    Database other(save);
+    other.Run("BEGIN IMMEDIATE");
+    folder.Write("locked", "");
+    while (!ended()) std::this_thread::sleep_for(50ms);
+  });
+  const int status = Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
+                         "until [ -e locked ] || ! kill -0 $!; do sleep 0.05; done; kill $!");
+  folder.Write("ended", "");
+  locker.join();
+  EXPECT_EQ(status, EXIT_FAILURE);
+  EXPECT_THAT(Said(), HasSubstr(fmt::format(
+                          "tidemart: quit without saving the last of the play: cannot save to {}: "
+                          "database is locked\n",
+                          save)));
 }
 
 TEST_F(Program, OutlivesItsTerminalWhenStartedWithHangUpsIgnored) {

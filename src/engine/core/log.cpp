@@ -1,19 +1,21 @@
 #include "engine/core/log.h"
 
 #include <fmt/format.h>
+#include <spdlog/details/null_mutex.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
 #include <mutex>
 #include <vector>
 
+#include "engine/core/rotating_file.h"
+
 namespace tide {
 namespace {
 
-constexpr std::size_t kMaxFileBytes = 1 << 20;
-constexpr std::size_t kOlderFiles = 1;
+constexpr std::int64_t kMaxFileBytes = 1 << 20;
 
 std::mutex listeners_mutex;
 std::vector<const LogListener::Callback*> listeners;
@@ -96,6 +98,22 @@ spdlog::level::level_enum ToSpdlog(LogLevel level) {
   return level == LogLevel::kWarning ? spdlog::level::warn : spdlog::level::err;
 }
 
+// Each line goes to the file as it comes, so that a crash loses none.
+class FileSink final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+ public:
+  explicit FileSink(const std::string& path) : file_(path, kMaxFileBytes) {}
+
+ private:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    spdlog::memory_buf_t line;
+    formatter_->format(message, line);
+    file_.Append({line.data(), line.size()});
+  }
+  void flush_() override {}
+
+  RotatingFile file_;
+};
+
 LogListener::Callback LogToSink(spdlog::sink_ptr sink, LogLevel threshold) {
   auto logger = std::make_shared<spdlog::logger>("tidemart", std::move(sink));
   logger->set_pattern("%Y-%m-%d %T.%e %l: %v");
@@ -129,8 +147,7 @@ LogListener::Callback LogToConsole(LogLevel threshold) {
 }
 
 LogListener::Callback LogToFile(const std::string& file) {
-  using Sink = spdlog::sinks::rotating_file_sink_st;
-  return LogToSink(std::make_shared<Sink>(file, kMaxFileBytes, kOlderFiles), LogLevel::kInfo);
+  return LogToSink(std::make_shared<FileSink>(file), LogLevel::kInfo);
 }
 
 }  // namespace tide

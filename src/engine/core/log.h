@@ -51,7 +51,8 @@ class LogListener {
 
 // Writes the lines of at least `threshold` to the standard error stream.
 LogListener::Callback LogToConsole(LogLevel threshold);
-// Appends every line to `file`, which is rotated so that it stays small.
+// Appends every line to `file`, a private one, which is rotated so that it stays small. Throws as
+// PrivateFile does.
 LogListener::Callback LogToFile(const std::string& file);
 
 }  // namespace tide

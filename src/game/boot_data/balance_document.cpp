@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/decimal.h"
 #include "game/boot_data/data_code.h"
-#include "game/boot_data/decimal.h"
 
 namespace tide {
 namespace {

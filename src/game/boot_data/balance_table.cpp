@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/boot_data/decimal.h"
+#include "engine/core/decimal.h"
 
 namespace tide {
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/decimal.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "game/boot_data/decimal.h"
 #include "game/boot_data/main_code.h"
 #include "game/boot_data/utility_code.h"
 #include "game/services/mobile_notifications_code.h"

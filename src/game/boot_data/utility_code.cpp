@@ -4,9 +4,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/core/decimal.h"
 #include "engine/physics/gravity.h"
 #include "engine/scene/world.h"
-#include "game/boot_data/decimal.h"
 #include "platform/app_config.h"
 #include "platform/clock.h"
 #include "platform/device.h"

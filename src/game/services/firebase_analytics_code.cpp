@@ -2,9 +2,9 @@
 
 #include <cctype>
 
+#include "engine/core/decimal.h"
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
-#include "game/boot_data/decimal.h"
 
 namespace tide {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fmt/core.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,6 +32,11 @@ std::string Encode(const HttpForm& form) {
   return body;
 }
 
+// Close-on-exec, so that no program that the game starts holds a connection of the game.
+curl_socket_t OpenSocket(void* /*unused*/, curlsocktype /*purpose*/, curl_sockaddr* address) {
+  return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 }  // namespace
 
 class CurlHttpClient::Transfer : public HttpExchange {
@@ -41,6 +47,7 @@ class CurlHttpClient::Transfer : public HttpExchange {
     Address(request);
     Secure();
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy_, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout * 1000));
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);

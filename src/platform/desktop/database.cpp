@@ -1,11 +1,19 @@
 #include "platform/desktop/database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/private_file.h"
 
 namespace tide {
 namespace {
+
+// The files that SQLite reads beside the database. The shared memory file is only mapped.
+constexpr const char* kCompanions[] = {"-wal", "-journal"};
 
 void Bind(sqlite3_stmt* statement, int place, const Database::Value& value) {
   if (const auto* integer = std::get_if<std::int64_t>(&value)) {
@@ -36,11 +44,39 @@ Database::Value Column(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
+void Database::CheckFiles(const std::string& path) {
+  PrivateFile::Check(path);
+  for (const char* companion : kCompanions) PrivateFile::Check(path + companion);
+}
+
+void Database::MoveAside(const std::string& path, std::string_view reason) {
+  std::string aside;
+  for (int n = 1; aside.empty() || std::filesystem::exists(aside); ++n) {
+    aside = fmt::format("{}.damaged-{}", path, n);
+  }
+  for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
+    if (std::filesystem::exists(path + companion)) {
+      std::filesystem::rename(path + companion, aside + companion);
+    }
+  }
+  LogWarning("{} is damaged ({}); it was moved to {}", path, reason, aside);
+}
+
 Database::Database(const std::string& path) {
+  CheckFiles(path);
+  // Made here, for its owner alone; SQLite gives its companions the same mode.
+  { const PrivateFile made(path, O_RDONLY | O_CREAT); }
   sqlite3* connection = nullptr;
-  const int result = sqlite3_open(path.c_str(), &connection);
+  const int result =
+      sqlite3_open_v2(path.c_str(), &connection,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection_.reset(connection);
   if (result != SQLITE_OK) Fail();
+  SetPatience(kLockPatience);
+}
+
+void Database::SetPatience(std::chrono::milliseconds patience) {
+  sqlite3_busy_timeout(connection_.get(), static_cast<int>(patience.count()));
 }
 
 void Database::Run(const std::string& sql, std::initializer_list<Value> arguments,
@@ -67,6 +103,12 @@ void Database::Transaction(const std::function<void()>& work) {
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+void Database::Abandon() {
+  sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  statements_.clear();
+  connection_.reset();
 }
 
 sqlite3_stmt* Database::Prepared(const std::string& sql) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -8,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 struct sqlite3;
@@ -15,7 +17,8 @@ struct sqlite3_stmt;
 
 namespace tide {
 
-// An SQLite file, for one thread at a time. Every failure throws a Database::Error.
+// An SQLite file, for one thread at a time. Every failure throws a Database::Error. Its files are
+// private ones (see PrivateFile), and a lock that another program holds is waited for a while.
 class Database {
  public:
   // A null or a blob is the first alternative.
@@ -28,13 +31,28 @@ class Database {
     bool damaged;
   };
 
+  // How long a statement waits for another program's lock, unless told otherwise.
+  static constexpr std::chrono::milliseconds kLockPatience{3000};
+
+  // Throws, naming it, when the file or one of its companions is there but is no regular file.
+  static void CheckFiles(const std::string& path);
+  // Moves a damaged file and its companions to the first free "<path>.damaged-N", and says so
+  // in one warning.
+  static void MoveAside(const std::string& path, std::string_view reason);
+
+  // Makes the file if need be. Throws as CheckFiles does, or an Error.
   explicit Database(const std::string& path);
+
+  void SetPatience(std::chrono::milliseconds patience);
 
   // Runs one statement, whose question marks take `arguments`.
   void Run(const std::string& sql, std::initializer_list<Value> arguments = {},
            const RowReader& read = nullptr);
   // All of `work` reaches the file, or none of it.
   void Transaction(const std::function<void()>& work);
+  // Closes the file without moving recent writes into it from the write-ahead log, for a file
+  // that is no longer the one this opened. Nothing can be run afterwards.
+  void Abandon();
 
  private:
   struct Close {

@@ -61,10 +61,15 @@ void DesktopDevice::OpenUrl(const std::string& url) {
   std::string opener = "xdg-open";
   std::string argument = url;
   char* const arguments[] = {opener.data(), argument.data(), nullptr};
+  // The browser gets the standard streams and nothing else: no file, socket or pipe of the game,
+  // whoever opened it.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
   pid_t child = 0;
-  if (posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ) != 0) {
-    return LogWarning("cannot open {}: xdg-open did not start", url);
-  }
+  const int started = posix_spawnp(&child, opener.c_str(), &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0) return LogWarning("cannot open {}: xdg-open did not start", url);
   // The opener may live as long as the browser does.
   std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }

@@ -18,7 +18,7 @@ class DesktopDevice : public Device {
   std::string Model() const override;
   std::string OperatingSystem() const override;
   bool NetworkReachable() const override;
-  // Opens http and https URLs only.
+  // Opens http and https URLs only, in a program that inherits no descriptor of the game.
   void OpenUrl(const std::string& url) override;
   void Quit() override { quit_requested_ = true; }
   void SetTargetFrameRate(int frames_per_second) override { frame_rate_ = frames_per_second; }

@@ -1,13 +1,16 @@
 #include "platform/desktop/sodium_key_storage.h"
 
+#include <fcntl.h>
 #include <sodium.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 #include <vector>
+
+#include "engine/core/private_file.h"
 
 namespace tide {
 namespace {
@@ -20,9 +23,10 @@ constexpr std::size_t kOverheadBytes = kNonceBytes + crypto_secretbox_MACBYTES;
 using Key = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
 
 std::optional<Key> ReadKey(const std::string& path) {
+  const std::string bytes = PrivateFile(path, O_RDONLY).ReadAll();
+  if (bytes.size() < sizeof(Key)) return std::nullopt;
   Key key;
-  std::ifstream file(path, std::ios::binary);
-  if (!file.read(reinterpret_cast<char*>(key.data()), key.size())) return std::nullopt;
+  std::copy_n(bytes.begin(), key.size(), key.begin());
   return key;
 }
 
@@ -30,7 +34,7 @@ Key MakeKey(const std::string& path) {
   Key key;
   crypto_secretbox_keygen(key.data());
   std::string draft = path + ".XXXXXX";
-  const int file = mkstemp(draft.data());  // with mode 0600
+  const int file = mkostemp(draft.data(), O_CLOEXEC);  // with mode 0600
   const bool kept = file >= 0 && write(file, key.data(), key.size()) == std::ssize(key) &&
                     fsync(file) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
   const int error = errno;
@@ -43,6 +47,7 @@ Key MakeKey(const std::string& path) {
 }  // namespace
 
 SodiumKeyStorage::SodiumKeyStorage(std::string key_file) : key_file_(std::move(key_file)) {
+  PrivateFile::Check(key_file_);
   if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
 }
 

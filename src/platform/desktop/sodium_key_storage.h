@@ -7,7 +7,8 @@ namespace tide {
 // Seals secrets with a random key, which it keeps in a file that only the user can read.
 class SodiumKeyStorage : public KeyStorage {
  public:
-  // The file is made when the first secret is protected.
+  // The file is made when the first secret is protected. Throws, naming it, when it is there but
+  // is no regular file.
   explicit SodiumKeyStorage(std::string key_file);
 
   std::string Protect(std::string_view secret) override;

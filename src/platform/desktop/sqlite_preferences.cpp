@@ -1,48 +1,33 @@
 #include "platform/desktop/sqlite_preferences.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <cmath>
-#include <filesystem>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
+#include "engine/core/decimal.h"
 #include "engine/core/log.h"
 
 namespace tide {
 namespace {
 
 constexpr const char* kTable = "prefs(key TEXT PRIMARY KEY, value)";
+// The files of FileStates, in their order.
+constexpr std::array<const char*, 3> kFiles = {"", "-wal", "-shm"};
+constexpr std::size_t kLog = 1;
+constexpr std::size_t kSharedMemory = 2;
+constexpr std::chrono::milliseconds kNoPatience{0};
 
 using Number = std::variant<std::int64_t, double>;
 
-// A number that another tool stored as a text, in the form that SQLite itself reads as one:
-// spaces around it, a sign, and digits with a point or an exponent.
+// A number that another tool stored as a text. One beyond what a real holds reads as the most
+// that it does, as a real that SQLite has stored beyond it (infinity) does.
 std::optional<Number> ReadNumber(std::string_view text) {
-  constexpr std::string_view kSpaces = " \t\n\v\f\r";
-  const std::size_t first = text.find_first_not_of(kSpaces);
-  if (first == text.npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(kSpaces) + 1 - first);
-  const bool plus = text.starts_with('+');  // which from_chars does not take
-  if (plus) text.remove_prefix(1);
-  // So that neither a second sign nor "inf" or "nan" is read.
-  const std::size_t digits = !plus && text.starts_with('-') ? 1 : 0;
-  if (text.size() == digits ||
-      !(std::isdigit(static_cast<unsigned char>(text[digits])) || text[digits] == '.')) {
-    return std::nullopt;
-  }
-  const char* const end = text.data() + text.size();
-  std::int64_t whole = 0;
-  if (const auto [stop, error] = std::from_chars(text.data(), end, whole);
-      error == std::errc() && stop == end) {
-    return whole;
-  }
-  double real = 0;
-  if (const auto [stop, error] = std::from_chars(text.data(), end, real);
-      error == std::errc() && stop == end) {
-    return real;
-  }
+  if (const auto whole = ParseDecimal<std::int64_t>(text)) return *whole;
+  if (const auto real = ParseDecimal<double>(text, Beyond::kNearest)) return *real;
   return std::nullopt;
 }
 
@@ -53,9 +38,16 @@ SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) 
     Open();
   } catch (const Database::Error& error) {
     if (!error.damaged) throw std::runtime_error("cannot use " + path_ + ": " + error.what());
-    MoveAside(error.what());
+    database_.reset();
+    values_.clear();
+    Database::MoveAside(path_, error.what());
     Open();
   }
+}
+
+SqlitePreferences::~SqlitePreferences() {
+  // Closing checkpoints the write-ahead log into the file, which must still be this one.
+  if (!replaced_) FoundReplaced();
 }
 
 // A number beyond what the type holds reads as the nearest that it does, so that the game's range
@@ -88,17 +80,28 @@ void SqlitePreferences::DeleteKey(std::string_view key) {
   if (values_.erase(std::string(key)) > 0) changed_.emplace(key);
 }
 
-void SqlitePreferences::Save() {
-  if (changed_.empty()) return;
+void SqlitePreferences::Save() { Commit(); }
+
+void SqlitePreferences::SaveLast() {
+  if (replaced_) return;
+  database_->SetPatience(Database::kLockPatience);
+  Commit();
+  if (database_) database_->SetPatience(kNoPatience);
+}
+
+void SqlitePreferences::Commit() {
+  if (changed_.empty() || replaced_ || FoundReplaced()) return;
   try {
     database_->Transaction([this] {
       for (const std::string& key : changed_) Write(key);
     });
     changed_.clear();
-    if (std::exchange(failing_, false)) LogInfo("saving to {} works again", path_);
+    left_ = States();
+    if (!std::exchange(why_unsaved_, "").empty()) LogInfo("saving to {} works again", path_);
   } catch (const Database::Error& error) {
-    if (std::exchange(failing_, true)) return;
-    LogWarning("cannot save to {}: {}; will keep trying", path_, error.what());
+    const bool first = why_unsaved_.empty();
+    why_unsaved_ = fmt::format("cannot save to {}: {}", path_, error.what());
+    if (first) LogWarning("{}; will keep trying", why_unsaved_);
   }
 }
 
@@ -118,6 +121,50 @@ void SqlitePreferences::Open() {
   // A file that takes no write (read-only, or with a folder in the place of its companion) would
   // let the game play on and lose all that is played. This writes, and changes nothing.
   database_->Run("DELETE FROM prefs WHERE 0");
+  database_->SetPatience(kNoPatience);
+  left_ = States();
+}
+
+SqlitePreferences::FileState SqlitePreferences::FileState::Of(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return {};
+  return {status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+}
+
+bool SqlitePreferences::FileState::operator==(const FileState& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+SqlitePreferences::FileStates SqlitePreferences::States() const {
+  FileStates states;
+  for (std::size_t i = 0; i < kFiles.size(); ++i) states[i] = FileState::Of(path_ + kFiles[i]);
+  return states;
+}
+
+// Only this game writes into its file between two of its saves, so any change means that another
+// program moved or copied a file of its own there, which must be kept whole.
+bool SqlitePreferences::FoundReplaced() {
+  FileStates now = States();
+  if (now[0] == left_[0]) return false;
+  replaced_ = true;
+  why_unsaved_ = fmt::format("{} was replaced or removed while the game ran", path_);
+  LogWarning("{}; it is left as it was found, and the game saves no more", why_unsaved_);
+  database_->Abandon();
+  database_.reset();
+  // The write-ahead log, where it is still this one's, would be played into that file at the next
+  // start, and damage it; the shared memory file only indexes it.
+  now = States();
+  const auto same_file = [](const FileState& a, const FileState& b) {
+    return a.inode != 0 && a.device == b.device && a.inode == b.inode;
+  };
+  if (now[kLog] == left_[kLog] && same_file(now[kLog], left_[kLog])) {
+    std::remove((path_ + kFiles[kLog]).c_str());
+    if (same_file(now[kSharedMemory], left_[kSharedMemory])) {
+      std::remove((path_ + kFiles[kSharedMemory]).c_str());
+    }
+  }
+  return true;
 }
 
 // A table of another shape, or one with constraints, indexes or triggers of its own, would take
@@ -133,21 +180,6 @@ void SqlitePreferences::CheckTable() {
       "SELECT type, name, sql FROM sqlite_schema WHERE tbl_name = 'prefs' ORDER BY type DESC, name",
       {}, [&found](auto row) { found.emplace_back(row.begin(), row.end()); });
   if (found != ours) throw Database::Error("its table is not the game's own", true);
-}
-
-void SqlitePreferences::MoveAside(std::string_view reason) {
-  database_.reset();
-  values_.clear();
-  std::string aside;
-  for (int n = 1; aside.empty() || std::filesystem::exists(aside); ++n) {
-    aside = fmt::format("{}.damaged-{}", path_, n);
-  }
-  for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
-    if (std::filesystem::exists(path_ + companion)) {
-      std::filesystem::rename(path_ + companion, aside + companion);
-    }
-  }
-  LogWarning("{} is damaged ({}); it was moved to {}", path_, reason, aside);
 }
 
 template <class T>

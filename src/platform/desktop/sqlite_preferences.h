@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <array>
+#include <ctime>
 #include <optional>
 #include <set>
 #include <unordered_map>
@@ -10,12 +14,18 @@
 namespace tide {
 
 // Preferences that are read and written in memory; Save puts the changes into an SQLite file in
-// one transaction.
+// one transaction. A file that another program puts in the place of this one, or copies over it,
+// while the game runs is left as it is then found: from then on nothing is saved, which one
+// warning says, so that the next start plays that file.
 class SqlitePreferences : public Preferences {
  public:
   // A damaged file, or one whose table is not the game's own, is moved aside and a new one
-  // begun. Throws when the file cannot be used at all, or cannot be written.
+  // begun. Throws when the file cannot be used at all, or cannot be written, or when another
+  // program keeps it locked for longer than Database::kLockPatience.
   explicit SqlitePreferences(std::string path);
+  ~SqlitePreferences() override;
+  SqlitePreferences(const SqlitePreferences&) = delete;
+  SqlitePreferences& operator=(const SqlitePreferences&) = delete;
 
   int GetInt(std::string_view key, int fallback = 0) const override;
   float GetFloat(std::string_view key, float fallback = 0) const override;
@@ -30,16 +40,36 @@ class SqlitePreferences : public Preferences {
   }
   void DeleteKey(std::string_view key) override;
 
+  // A frame's save, which does not wait for another program's lock, and tries again next time.
   void Save() override;
+  // The last save, which waits for a lock as the start does.
+  void SaveLast();
+  // Empty while every change has reached the file; else why the last save did not.
+  std::string Unsaved() const { return changed_.empty() ? "" : why_unsaved_; }
 
  private:
+  // What tells one file from another, and whether it changed since it was last seen.
+  struct FileState {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    static FileState Of(const std::string& path);
+    bool operator==(const FileState& other) const;
+  };
+  // The database and its two companions, as this left them.
+  using FileStates = std::array<FileState, 3>;
+
   struct KeyHash : std::hash<std::string_view> {
     using is_transparent = void;
   };
 
+  void Commit();
   void Open();
+  FileStates States() const;
+  bool FoundReplaced();
   void CheckTable();
-  void MoveAside(std::string_view reason);
   template <class T>
   const T* Find(std::string_view key) const;
   // An integer or a real, as stored or as its text reads; none for any other value.
@@ -51,7 +81,9 @@ class SqlitePreferences : public Preferences {
   std::optional<Database> database_;
   std::unordered_map<std::string, Database::Value, KeyHash, std::equal_to<>> values_;
   std::set<std::string> changed_;
-  bool failing_ = false;
+  std::string why_unsaved_;
+  FileStates left_;
+  bool replaced_ = false;
 };
 
 }  // namespace tide

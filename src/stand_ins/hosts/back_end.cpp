@@ -66,7 +66,9 @@ BackEnd::BackEnd(std::string file, const AppConfig& config)
     : file_(std::move(file)),
       app_key_(config.Key("backend_app_key")),
       app_secret_(config.Key("backend_app_secret")),
-      app_token_(NewToken()) {}
+      app_token_(NewToken()) {
+  Database::CheckFiles(file_);
+}
 
 void BackEnd::ServeOn(LocalServer& server) {
   const std::pair<Api, Operation> operations[] = {{Api::AppInfo, &BackEnd::AppInfo},
@@ -170,13 +172,27 @@ std::int64_t BackEnd::UserOf(const std::string& client_token) {
 
 Database& BackEnd::Records() {
   if (records_) return *records_;
+  try {
+    Open();
+  } catch (const Database::Error& error) {
+    if (!error.damaged) throw;
+    records_.reset();
+    Database::MoveAside(file_, error.what());
+    Open();
+  }
+  return *records_;
+}
+
+void BackEnd::Open() {
   records_.emplace(file_);
+  records_->Run("PRAGMA quick_check(1)", {}, [](auto row) {
+    if (row[0] != Database::Value("ok")) throw Database::Error("it fails its check", true);
+  });
   records_->Run("PRAGMA journal_mode=WAL");
   records_->Run("PRAGMA synchronous=NORMAL");
   records_->Run(
       "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, token_digest TEXT UNIQUE)");
   records_->Run("CREATE TABLE IF NOT EXISTS purchases(token_digest TEXT PRIMARY KEY, user, item)");
-  return *records_;
 }
 
 }  // namespace tide

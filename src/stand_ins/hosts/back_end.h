@@ -13,7 +13,8 @@ namespace tide {
 // a file of its own, and of their tokens only a digest. It has no coins to give.
 class BackEnd {
  public:
-  // It knows the application by the key and the secret in `config`.
+  // It knows the application by the key and the secret in `config`. Throws, naming it, when the
+  // file is there but is no regular file.
   BackEnd(std::string file, const AppConfig& config);
 
   // It must outlive the server.
@@ -34,8 +35,10 @@ class BackEnd {
 
   void CheckApp(const Fields& fields) const;
   std::int64_t UserOf(const std::string& client_token);
-  // Opened on first use, so that a bad file fails requests and not the start of the game.
+  // Opened on first use, so that a file that cannot be written fails requests and not the start
+  // of the game. A damaged one is moved aside, and a new one begun.
   Database& Records();
+  void Open();
 
   std::string file_;
   std::string app_key_;

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/assets.h"
+#include "engine/core/decimal.h"
 #include "game/boot_data/data_code.h"
-#include "game/boot_data/decimal.h"
 #include "stand_ins/hosts/local_server.h"
 #include "stand_ins/hosts/sheet.h"
 

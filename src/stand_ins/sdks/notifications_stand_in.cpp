@@ -1,9 +1,12 @@
 #include "stand_ins/sdks/notifications_stand_in.h"
 
-#include <fstream>
+#include <fcntl.h>
+
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/private_file.h"
 #include "platform/clock.h"
 
 namespace tide {
@@ -13,10 +16,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Notification, channel, title, text, badge, sm
 
 NotificationsStandIn::NotificationsStandIn(std::string path, const Clock& clock)
     : path_(std::move(path)), clock_(clock) {
-  std::ifstream file(path_);
-  if (!file) return;
+  const PrivateFile file(path_, O_RDONLY);
+  if (!file.IsOpen()) return;
   try {
-    kept_ = nlohmann::json::parse(file);
+    kept_ = nlohmann::json::parse(file.ReadAll());
   } catch (const nlohmann::json::exception& failure) {
     LogWarning("cannot read {}: {}", path_, failure.what());
   }
@@ -35,8 +38,14 @@ void NotificationsStandIn::Cancel(bool shown) {
 }
 
 void NotificationsStandIn::Store() const {
-  std::ofstream file(path_);
-  if (!(file << nlohmann::json(kept_).dump(2) << std::endl)) LogWarning("cannot write {}", path_);
+  try {
+    const PrivateFile file(path_, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.Write(nlohmann::json(kept_).dump(2) + "\n")) {
+      throw std::system_error(errno, std::generic_category(), "cannot write " + path_);
+    }
+  } catch (const std::exception& failure) {
+    LogWarning("the reminders are not kept: {}", failure.what());
+  }
 }
 
 }  // namespace tide

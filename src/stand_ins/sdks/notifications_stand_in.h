@@ -12,6 +12,7 @@ class Clock;
 // Keeps notifications in a JSON file. One whose time has come counts as shown.
 class NotificationsStandIn : public Notifications {
  public:
+  // Throws as PrivateFile does.
   NotificationsStandIn(std::string path, const Clock& clock);
 
   void RegisterChannel(const NotificationChannel& channel) override {

@@ -471,8 +471,21 @@ TEST_F(BackEndClient, OnlyARefusalOfThePurchaseItselfEndsItWithoutThePack) {
   EXPECT_EQ(Tickets(), 0);
 }
 
+TEST_F(BackEndClient, ADamagedFileOfTheLocalBackEndIsMovedAsideAndANewOneBegun) {
+  const std::string file = game.options.data_dir + "/backend.sqlite";
+  const std::string damaged(4096, 'x');
+  std::ofstream(file) << damaged;
+  Boot();
+  EXPECT_TRUE(Code().init);
+  Purchase("T");
+  EXPECT_EQ(Tickets(), 10);
+  EXPECT_EQ(log.Count("backend.sqlite is damaged"), 1);
+  EXPECT_EQ(ReadFile(file + ".damaged-1"), damaged);
+}
+
 TEST_F(BackEndClient, ABrokenBackEndClosesTheStoreButNotTheGame) {
-  std::ofstream(game.options.data_dir + "/backend.sqlite") << std::string(4096, 'x');
+  // A folder in the place of its shared memory file takes no write, even from root.
+  std::filesystem::create_directory(game.options.data_dir + "/backend.sqlite-shm");
   Boot();
   EXPECT_FALSE(Code().init);
   Offer(DataCode::PRODUCT_TICKET10);

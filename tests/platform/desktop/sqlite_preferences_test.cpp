@@ -2,9 +2,12 @@
 
 #include <sys/resource.h>
 
+#include <gmock/gmock.h>
+
 #include <csignal>
 #include <filesystem>
 #include <limits>
+#include <thread>
 
 #include "driver/temp_folder.h"
 #include "engine/core/assets.h"
@@ -64,10 +67,78 @@ TEST_F(PreferencesFile, AFailedCommitKeepsItsValuesAndIsTriedAgain) {
     preferences.Save();
   }
   EXPECT_EQ(log.Count("cannot save"), 1);
+  EXPECT_THAT(preferences.Unsaved(), testing::HasSubstr("cannot save to " + path));
   EXPECT_EQ(preferences.GetInt("money"), 7);
   EXPECT_FALSE(SqlitePreferences(path).HasKey("money"));
   preferences.Save();
+  EXPECT_EQ(preferences.Unsaved(), "");
   EXPECT_EQ(SqlitePreferences(path).GetInt("money"), 7);
+}
+
+// As a backup tool or a shell of SQLite's own may hold it for a moment.
+TEST_F(PreferencesFile, ALockIsWaitedForAtTheStartAndTheEndButNotInPlay) {
+  using namespace std::chrono_literals;
+  Database other(path);
+  const auto lock_for = [&other](std::chrono::milliseconds span) {
+    other.Run("BEGIN IMMEDIATE");
+    return std::thread([&other, span] {
+      std::this_thread::sleep_for(span);
+      other.Run("ROLLBACK");
+    });
+  };
+  std::thread held = lock_for(500ms);
+  std::optional<SqlitePreferences> preferences;
+  EXPECT_NO_THROW(preferences.emplace(path));
+  held.join();
+  ASSERT_TRUE(preferences);
+  held = lock_for(500ms);
+  preferences->SetInt("money", 7);
+  preferences->Save();
+  EXPECT_NE(preferences->Unsaved(), "");
+  preferences->SaveLast();
+  EXPECT_EQ(preferences->Unsaved(), "");
+  held.join();
+  EXPECT_EQ(SqlitePreferences(path).GetInt("money"), 7);
+
+  other.Run("BEGIN IMMEDIATE");
+  EXPECT_THAT([this] { SqlitePreferences{path}; },
+              testing::ThrowsMessage<std::runtime_error>(
+                  testing::HasSubstr("cannot use " + path + ": database is locked")));
+  other.Run("ROLLBACK");
+}
+
+// A backup put back while the game runs, by moving it over the save or by copying it in place.
+TEST_F(PreferencesFile, OneReplacedWhileTheGameRunsIsLeftAsItIsFound) {
+  const std::string backup = folder.File("backup.sqlite");
+  int replaced = 0;
+  for (const bool moved : {true, false}) {
+    SCOPED_TRACE(moved ? "moved" : "copied");
+    {
+      SqlitePreferences earlier(backup);
+      earlier.SetInt("money", 5);
+      earlier.Save();
+    }
+    SqlitePreferences running(path);
+    for (int i = 0; i < 500; ++i) running.SetInt(std::to_string(i), i);
+    running.Save();
+    if (moved) {
+      std::filesystem::rename(backup, path);
+    } else {
+      std::filesystem::copy_file(backup, path, std::filesystem::copy_options::overwrite_existing);
+    }
+    for (const int money : {7, 8}) {
+      running.SetInt("money", money);
+      running.Save();
+    }
+    EXPECT_EQ(log.Count("was replaced"), ++replaced);
+    EXPECT_THAT(running.Unsaved(), testing::HasSubstr(path + " was replaced"));
+    // So a game killed now leaves nothing of its own to be played into that file.
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+  }
+  const SqlitePreferences restored(path);
+  EXPECT_EQ(restored.GetInt("money"), 5);
+  EXPECT_FALSE(restored.HasKey("1"));
+  EXPECT_EQ(log.Count("damaged"), 0);
 }
 
 // Values as another tool may leave them in the value column, which has no type of its own.
@@ -96,6 +167,10 @@ TEST_F(PreferencesFile, ANumberIsReadWhateverTypeItWasStoredAs) {
       {"'5000000000'", kIntMost, 5e9f, true},
       {"-5000000000", -kIntMost - 1, -5e9f, true},
       {"1e999", kIntMost, kFloatMost, true},
+      {"-1e999", -kIntMost - 1, -kFloatMost, true},
+      {"'1e400'", kIntMost, kFloatMost, true},
+      {"'-1e400'", -kIntMost - 1, -kFloatMost, true},
+      {"'1e-400'", 0, 0, true},
       {"'abc'", kNone, kNone, false},
       {"''", kNone, kNone, false},
       {"'4321 tickets'", kNone, kNone, false},

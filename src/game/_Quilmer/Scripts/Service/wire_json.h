@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "game/boot_data/decimal.h"
+#include "engine/core/decimal.h"
 
 namespace tide::Quilmer {
 
