@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 
+#include "content/shop_floor/facility_parts.h"
 #include "content/stages/orbit.h"
 #include "content/stages/terrain.h"
 #include "engine/navigation/nav_agent.h"
@@ -190,15 +191,10 @@ class StageMapTest : public GameTest {
   }
 
   std::vector<UnlockableFacility*> Facilities() {
-    GameCode& play = Play();
-    std::vector<UnlockableFacility*> all{play.objectEntrance.Get(), play.objectSite.Get(),
-                                         play.objectCounter.Get(), play.objectDriveThru.Get(),
-                                         play.objectPackage.Get()};
-    for (const auto& table : play.objectTable) {
-      if (table) all.push_back(table.Get());
+    std::vector<UnlockableFacility*> all;
+    for (FacilityCode* facility : Play().Facilities()) {
+      if (auto* bought = dynamic_cast<UnlockableFacility*>(facility)) all.push_back(bought);
     }
-    for (const auto& product : play.objectProduct) all.push_back(product.Get());
-    for (const auto& office : play.objectOffice) all.push_back(office.Get());
     return all;
   }
 
@@ -458,6 +454,78 @@ TEST_P(StageMaps, NoWarpPointLiesInsideACollider) {
     EXPECT_LT(Distance(Flat(myself.Owner().Position()), Flat(warp)), kWarpSlack)
         << facility->Owner().Name() << " at " << Named(warp) << " puts him at "
         << Named(myself.Owner().Position());
+  }
+}
+
+// A pad as drawn on the floor, pressed: a square turned on the ground.
+struct PadSquare {
+  Vec2 middle;
+  std::array<Vec2, 2> axes;
+  Vec2 half;
+
+  explicit PadSquare(const PayPad& pad) {
+    const Object& sign = *pad.object;
+    const Vec3 at = sign.Position();
+    middle = {at.x, at.z};
+    for (int i = 0; i < 2; ++i) {
+      Vec3 local(0);
+      local[i] = 1;
+      const Vec3 axis = sign.ToWorld(local) - at;
+      axes[i] = glm::normalize(Vec2(axis.x, axis.z));
+    }
+    half = pad.size / 2.0f * kPressedScale;
+  }
+
+  // The stretch that it covers along `axis`.
+  std::pair<float, float> Span(const Vec2& axis) const {
+    const float at = glm::dot(middle, axis);
+    const float reach =
+        half.x * std::abs(glm::dot(axes[0], axis)) + half.y * std::abs(glm::dot(axes[1], axis));
+    return {at - reach, at + reach};
+  }
+
+  bool Contains(const Vec2& point) const {
+    const Vec2 offset = point - middle;
+    return std::abs(glm::dot(offset, axes[0])) <= half.x &&
+           std::abs(glm::dot(offset, axes[1])) <= half.y;
+  }
+};
+
+// Two squares are apart when some edge of one leaves the other wholly on its far side.
+bool Apart(const PadSquare& a, const PadSquare& b) {
+  for (const PadSquare* square : {&a, &b}) {
+    for (const Vec2& axis : square->axes) {
+      const auto [a_low, a_high] = a.Span(axis);
+      const auto [b_low, b_high] = b.Span(axis);
+      if (a_high <= b_low || b_high <= a_low) return true;
+    }
+  }
+  return false;
+}
+
+// A facility's unlock pad and its level pad never show together; any two others may, pressed by
+// his feet, as the shop is built in whatever order the player buys it. Nor does a building that
+// appears put him on a pad, where he would pay without having chosen it.
+TEST_P(StageMaps, NoTwoPadsAreDrawnOverEachOtherNorWarpHimOntoOne) {
+  Enter(GetParam(), kNewShop);
+  const std::vector<UnlockableFacility*> facilities = Facilities();
+  for (std::size_t i = 0; i < facilities.size(); ++i) {
+    for (const PayPad* pad : facilities[i]->Pads()) {
+      const PadSquare square(*pad);
+      for (std::size_t j = i + 1; j < facilities.size(); ++j) {
+        for (const PayPad* other : facilities[j]->Pads()) {
+          EXPECT_TRUE(Apart(square, PadSquare(*other)))
+              << pad->object->Path() << " at " << Named(pad->object->Position()) << " and "
+              << other->object->Path() << " at " << Named(other->object->Position());
+        }
+      }
+      for (const UnlockableFacility* facility : facilities) {
+        if (pad == &facility->objectDeplay) continue;  // it goes as he lands on it
+        const Vec3 warp = facility->objectWarpOffset->Position();
+        EXPECT_FALSE(square.Contains({warp.x, warp.z}))
+            << facility->Owner().Name() << " puts him on " << pad->object->Path();
+      }
+    }
   }
 }
 
