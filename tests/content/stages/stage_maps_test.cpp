@@ -13,6 +13,7 @@
 #include "content/shop_floor/facility_parts.h"
 #include "content/stages/orbit.h"
 #include "content/stages/terrain.h"
+#include "driver/walker.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/character_controller.h"
@@ -526,6 +527,80 @@ TEST_P(StageMaps, NoTwoPadsAreDrawnOverEachOtherNorWarpHimOntoOne) {
             << facility->Owner().Name() << " puts him on " << pad->object->Path();
       }
     }
+  }
+}
+
+// How far from his middle the cart reaches, whichever way he faces.
+float CartReach(const MyselfCode& myself) {
+  const Vec3 middle = Flat(myself.Owner().Position());
+  float reach = 0;
+  for (const Vec3& corner :
+       myself.Owner().Get<BoxCollider>(std::string("angle/body/") + kCartCollider).Triangles()) {
+    reach = std::max(reach, Distance(Flat(corner), middle));
+  }
+  return reach;
+}
+
+float DistanceTo(const Rect& rect, const Vec3& point) {
+  const Vec2 at{point.x, point.z};
+  return glm::length(glm::max(glm::max(rect.min - at, at - rect.max), Vec2(0)));
+}
+
+// The ways that the play sends him along, each from a place that he has to come to, to another:
+// from anywhere on the fishing ground to each machine, from the machines to the counter, the
+// packing station and the tables, from the counter to the tables, the packing station and the
+// drive-thru, and from the packing station to the drive-thru.
+std::vector<std::pair<std::string, std::string>> WaysOfThePlay(const GameCode& play) {
+  const std::string counter = "prefabCounter/Counter/SupplyArea";
+  const std::string packing = "prefabPackage/Package/SupplyArea";
+  const std::string drive_thru = "prefabDriveThru/DriveThru/SupplyArea";
+  std::vector<std::string> tables;
+  for (const auto& table : play.objectTable) {
+    if (table) tables.push_back(table->Owner().Name() + "/MoneyArea");
+  }
+  std::vector<std::pair<std::string, std::string>> ways;
+  for (int i = 0; i < DataCode::MAP_ON_PRODUCT_MAX; ++i) {
+    const std::string machine = fmt::format("prefabProduct{}/Product/", i);
+    for (const char* corner : {"", "/Limit_x0", "/Limit_x1", "/Limit_z0", "/Limit_z1"}) {
+      ways.emplace_back(std::string("MobAgentTarget/Center") + corner, machine + "BushArea");
+    }
+    for (const std::string& to : tables) ways.emplace_back(machine + "StockArea", to);
+    ways.emplace_back(machine + "StockArea", counter);
+    ways.emplace_back(machine + "StockArea", packing);
+  }
+  for (const std::string& to : tables) ways.emplace_back(counter, to);
+  ways.emplace_back("prefabCounter/MoneyArea", packing);
+  ways.emplace_back("prefabCounter/MoneyArea", drive_thru);
+  ways.emplace_back("prefabPackage/Package/LotArea", drive_thru);
+  return ways;
+}
+
+// A player's walk strays about this far from the shortest one.
+constexpr float kStraying = 0.5f;
+
+// Whatever the cart carries, the bin takes at a touch: nowhere on the ways that the play asks him
+// to walk does it come within his reach.
+TEST_P(StageMaps, TheBinStandsOffTheWaysThatThePlayAsksHimToWalk) {
+  Enter(GetParam(), kAllOpen);
+  TakeTheShopkeepersView();
+  MyselfCode& myself = *Play().myselfCode;
+  const Rect bin = Footprint(Play().objectDustBox->Owner().Get<BoxCollider>("Trigger"));
+  const float reach = CartReach(myself) + kStraying;
+  Walker walker(game);
+  // On all but the first stage the first touch brings up the shop, which he closes.
+  walker.WalkTo(At("MyselfStartPosition") + kForward);
+  if (Play().CheckWindowOpen()) Play().PushedButtonShopClose();
+  for (const auto& [from, to] : WaysOfThePlay(Play())) {
+    myself.Warp(At(from));
+    Vec3 nearest{1e9f};
+    walker.step = [&] {
+      game.Step();
+      const Vec3 here = myself.Owner().Position();
+      if (DistanceTo(bin, here) < DistanceTo(bin, nearest)) nearest = here;
+    };
+    EXPECT_TRUE(walker.WalkTo(At(to))) << from << " to " << to;
+    EXPECT_GT(DistanceTo(bin, nearest), reach)
+        << "from " << from << " to " << to << " he passes the bin at " << Named(nearest);
   }
 }
 
