@@ -754,6 +754,104 @@ TEST_P(StageMaps, NoPropHidesAPlaceToStand) {
   }
 }
 
+// People are about this tall.
+constexpr float kBodyHeight = 2.5f;
+// A foot that touches what is drawn is no body inside it.
+constexpr float kMostOverlap = 0.05f;
+constexpr float kBucket = 2;
+
+// What is drawn of the walls and of the solid props, as it stands on the floor from above: the
+// triangles that rise above the ground and below his head, bucketed by where they lie.
+class DrawnObstacles {
+ public:
+  void Add(const Object& object, const Mesh& mesh) {
+    const std::vector<Vec3> corners = mesh.Positions();
+    const std::vector<std::uint32_t> indices = mesh.Indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      std::array<Vec3, 3> at;
+      for (int k = 0; k < 3; ++k) at[k] = object.ToWorld(corners[indices[i + k]]);
+      const auto [low, high] = std::minmax({at[0].y, at[1].y, at[2].y});
+      if (high < kStandingHeight || low > kBodyHeight) continue;
+      const Triangle triangle{Vec2(at[0].x, at[0].z), Vec2(at[1].x, at[1].z),
+                              Vec2(at[2].x, at[2].z), object.Path()};
+      Rect reach{glm::min(glm::min(triangle.a, triangle.b), triangle.c),
+                 glm::max(glm::max(triangle.a, triangle.b), triangle.c)};
+      for (int x = Cell(reach.min.x); x <= Cell(reach.max.x); ++x) {
+        for (int z = Cell(reach.min.y); z <= Cell(reach.max.y); ++z) {
+          buckets_[{x, z}].push_back(triangles_.size());
+        }
+      }
+      triangles_.push_back(triangle);
+    }
+  }
+
+  // How deep a body of `radius` standing at `point` goes into what is drawn, and into which; 0
+  // when clear.
+  std::pair<float, std::string> Overlap(const Vec3& point, float radius) const {
+    const Vec2 at{point.x, point.z};
+    std::pair<float, std::string> deepest{0, ""};
+    for (int x = Cell(at.x - radius); x <= Cell(at.x + radius); ++x) {
+      for (int z = Cell(at.y - radius); z <= Cell(at.y + radius); ++z) {
+        const auto bucket = buckets_.find({x, z});
+        if (bucket == buckets_.end()) continue;
+        for (const std::size_t i : bucket->second) {
+          const float depth = radius - triangles_[i].DistanceTo(at);
+          if (depth > deepest.first) deepest = {depth, triangles_[i].owner};
+        }
+      }
+    }
+    return deepest;
+  }
+
+ private:
+  struct Triangle {
+    Vec2 a, b, c;
+    std::string owner;
+
+    float DistanceTo(const Vec2& p) const {
+      if (Covers({a, b, c}, p)) return 0;
+      return std::min({Along(a, b, p), Along(b, c, p), Along(c, a, p)});
+    }
+    static float Along(const Vec2& from, const Vec2& to, const Vec2& p) {
+      const Vec2 edge = to - from;
+      const float length = glm::dot(edge, edge);
+      const float t = length > 0 ? std::clamp(glm::dot(p - from, edge) / length, 0.0f, 1.0f) : 0;
+      return glm::distance(p, from + edge * t);
+    }
+  };
+
+  static int Cell(float coordinate) { return static_cast<int>(std::floor(coordinate / kBucket)); }
+
+  std::vector<Triangle> triangles_;
+  std::map<std::pair<int, int>, std::vector<std::size_t>> buckets_;
+};
+
+// What he walks into stops him where it is drawn: nowhere that he can walk to does his body stand
+// inside a wall or a solid prop, as seen from above.
+TEST_P(StageMaps, NowhereThatHeWalksToDoesHeStandInsideADrawnWallOrASolidProp) {
+  Enter(GetParam(), kOpened);
+  DrawnObstacles drawn;
+  Object& stage = Map().Child("Stage");
+  drawn.Add(stage.Child("WallLooks"), *stage.Get<MeshRenderer>("WallLooks").mesh);
+  for (const auto& prop : stage.Child("Props").Children()) {
+    if (prop->Find<BoxCollider>()) drawn.Add(*prop, *prop->Get<MeshRenderer>().mesh);
+  }
+  MyselfCode& myself = *Play().myselfCode;
+  float radius = 0;
+  for (const Vec3& corner : myself.characterController->Triangles()) {
+    radius = std::max(radius, Distance(Flat(corner), Flat(myself.Owner().Position())));
+  }
+  std::map<std::string, std::pair<float, Vec3>> inside;
+  for (const Vec3& place : WalkableFloor()) {
+    const auto [depth, owner] = drawn.Overlap(place, radius);
+    if (depth > kMostOverlap && depth > inside[owner].first) inside[owner] = {depth, place};
+  }
+  for (const auto& [owner, deepest] : inside) {
+    ADD_FAILURE() << "at " << Named(deepest.second) << " he stands " << deepest.first << " deep in "
+                  << owner;
+  }
+}
+
 std::string StageName(const testing::TestParamInfo<int>& info) {
   return fmt::format("Stage{}", info.param + 1);
 }
