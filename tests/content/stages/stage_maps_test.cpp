@@ -551,57 +551,30 @@ float DistanceTo(const Rect& rect, const Vec3& point) {
 // packing station and the tables, from the counter to the tables, the packing station and the
 // drive-thru, and from the packing station to the drive-thru.
 std::vector<std::pair<std::string, std::string>> WaysOfThePlay(const GameCode& play) {
+  const auto open = [](const auto& facility) { return facility && facility->IsOpen(); };
   const std::string counter = "prefabCounter/Counter/SupplyArea";
-  const std::string packing = "prefabPackage/Package/SupplyArea";
-  const std::string drive_thru = "prefabDriveThru/DriveThru/SupplyArea";
-  std::vector<std::string> tables;
+  std::vector<std::string> ends;
+  if (open(play.objectPackage)) ends.emplace_back("prefabPackage/Package/SupplyArea");
   for (const auto& table : play.objectTable) {
-    if (table) tables.push_back(table->Owner().Name() + "/MoneyArea");
+    if (open(table)) ends.push_back(table->Owner().Name() + "/MoneyArea");
   }
   std::vector<std::pair<std::string, std::string>> ways;
   for (int i = 0; i < DataCode::MAP_ON_PRODUCT_MAX; ++i) {
+    if (!open(play.objectProduct[i])) continue;
     const std::string machine = fmt::format("prefabProduct{}/Product/", i);
     for (const char* corner : {"", "/Limit_x0", "/Limit_x1", "/Limit_z0", "/Limit_z1"}) {
       ways.emplace_back(std::string("MobAgentTarget/Center") + corner, machine + "BushArea");
     }
-    for (const std::string& to : tables) ways.emplace_back(machine + "StockArea", to);
     ways.emplace_back(machine + "StockArea", counter);
-    ways.emplace_back(machine + "StockArea", packing);
+    for (const std::string& to : ends) ways.emplace_back(machine + "StockArea", to);
   }
-  for (const std::string& to : tables) ways.emplace_back(counter, to);
-  ways.emplace_back("prefabCounter/MoneyArea", packing);
-  ways.emplace_back("prefabCounter/MoneyArea", drive_thru);
-  ways.emplace_back("prefabPackage/Package/LotArea", drive_thru);
+  for (const std::string& to : ends) ways.emplace_back(counter, to);
+  if (open(play.objectDriveThru)) {
+    const std::string drive_thru = "prefabDriveThru/DriveThru/SupplyArea";
+    ways.emplace_back("prefabCounter/MoneyArea", drive_thru);
+    if (open(play.objectPackage)) ways.emplace_back("prefabPackage/Package/LotArea", drive_thru);
+  }
   return ways;
-}
-
-// A player's walk strays about this far from the shortest one.
-constexpr float kStraying = 0.5f;
-
-// Whatever the cart carries, the bin takes at a touch: nowhere on the ways that the play asks him
-// to walk does it come within his reach.
-TEST_P(StageMaps, TheBinStandsOffTheWaysThatThePlayAsksHimToWalk) {
-  Enter(GetParam(), kAllOpen);
-  TakeTheShopkeepersView();
-  MyselfCode& myself = *Play().myselfCode;
-  const Rect bin = Footprint(Play().objectDustBox->Owner().Get<BoxCollider>("Trigger"));
-  const float reach = CartReach(myself) + kStraying;
-  Walker walker(game);
-  // On all but the first stage the first touch brings up the shop, which he closes.
-  walker.WalkTo(At("MyselfStartPosition") + kForward);
-  if (Play().CheckWindowOpen()) Play().PushedButtonShopClose();
-  for (const auto& [from, to] : WaysOfThePlay(Play())) {
-    myself.Warp(At(from));
-    Vec3 nearest{1e9f};
-    walker.step = [&] {
-      game.Step();
-      const Vec3 here = myself.Owner().Position();
-      if (DistanceTo(bin, here) < DistanceTo(bin, nearest)) nearest = here;
-    };
-    EXPECT_TRUE(walker.WalkTo(At(to))) << from << " to " << to;
-    EXPECT_GT(DistanceTo(bin, nearest), reach)
-        << "from " << from << " to " << to << " he passes the bin at " << Named(nearest);
-  }
 }
 
 // Fine enough to find any strip of floor that he fits through.
@@ -858,6 +831,10 @@ std::string StageName(const testing::TestParamInfo<int>& info) {
 
 INSTANTIATE_TEST_SUITE_P(AllStages, StageMaps, testing::Range(0, DataCode::USE_MAP_MAX), StageName);
 
+std::string BuildName(const testing::TestParamInfo<std::tuple<int, const Build*>>& info) {
+  return fmt::format("Stage{}_{}", std::get<0>(info.param) + 1, std::get<1>(info.param)->name);
+}
+
 class StageBuilds : public StageMapTest,
                     public testing::WithParamInterface<std::tuple<int, const Build*>> {};
 
@@ -874,10 +851,46 @@ TEST_P(StageBuilds, EveryoneReachesThePlacesThatTheyUse) {
 INSTANTIATE_TEST_SUITE_P(AllStages, StageBuilds,
                          testing::Combine(testing::Range(0, DataCode::USE_MAP_MAX),
                                           testing::ValuesIn(kBuilds)),
-                         [](const testing::TestParamInfo<std::tuple<int, const Build*>>& info) {
-                           return fmt::format("Stage{}_{}", std::get<0>(info.param) + 1,
-                                              std::get<1>(info.param)->name);
-                         });
+                         BuildName);
+
+class StageBins : public StageMapTest,
+                  public testing::WithParamInterface<std::tuple<int, const Build*>> {};
+
+// A player's walk strays about this far from the shortest one.
+constexpr float kStraying = 0.5f;
+
+// Whatever the cart carries, the bin takes at a touch: nowhere on the ways that the play asks him
+// to walk does it come within his reach, from the first sales, when the first stage's barriers
+// still stand, to the whole shop.
+TEST_P(StageBins, StandOffTheWaysThatThePlayAsksHimToWalk) {
+  const auto [stage, build] = GetParam();
+  Enter(stage, *build);
+  TakeTheShopkeepersView();
+  MyselfCode& myself = *Play().myselfCode;
+  const Rect bin = Footprint(Play().objectDustBox->Owner().Get<BoxCollider>("Trigger"));
+  const float reach = CartReach(myself) + kStraying;
+  Walker walker(game);
+  // On all but the first stage the first touch brings up the shop, which he closes.
+  walker.WalkTo(At("MyselfStartPosition") + kForward);
+  if (Play().CheckWindowOpen()) Play().PushedButtonShopClose();
+  for (const auto& [from, to] : WaysOfThePlay(Play())) {
+    myself.Warp(At(from));
+    Vec3 nearest{1e9f};
+    walker.step = [&] {
+      game.Step();
+      const Vec3 here = myself.Owner().Position();
+      if (DistanceTo(bin, here) < DistanceTo(bin, nearest)) nearest = here;
+    };
+    EXPECT_TRUE(walker.WalkTo(At(to))) << from << " to " << to;
+    EXPECT_GT(DistanceTo(bin, nearest), reach)
+        << "from " << from << " to " << to << " he passes the bin at " << Named(nearest);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStages, StageBins,
+                         testing::Combine(testing::Range(0, DataCode::USE_MAP_MAX),
+                                          testing::Values(&kFirstSales, &kSecondTable, &kAllOpen)),
+                         BuildName);
 
 }  // namespace
 }  // namespace tide
