@@ -10,7 +10,6 @@ namespace tide {
 namespace {
 
 constexpr float kPadRim = 0.16f;
-constexpr float kPressedScale = 1.12f;
 const Vec2 kMoneySpacing{0.56f, 1};
 
 // The plate, the rising fill and the price. It answers as soon as the shopkeeper's feet are on it.

@@ -13,6 +13,8 @@ namespace tide {
 
 inline const Vec2 kPadSize{2.8f, 3.2f};
 inline const Vec2 kWidePadSize{5.6f, 3.2f};
+// A pad that the shopkeeper stands on is drawn this much larger.
+inline constexpr float kPressedScale = 1.12f;
 
 // Gives `object` a trigger box that stands on it, and the component that reports to `target`.
 template <class Trigger, class Target>

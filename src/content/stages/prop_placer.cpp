@@ -2,6 +2,7 @@
 
 #include "content/models/modelling.h"
 #include "content/props/props.h"
+#include "content/stages/footprint.h"
 #include "content/stages/orbit.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -19,6 +20,14 @@ constexpr float kSizeSpread = 0.2f;
 // A wanderer's stroll, in units a second, and its longest rest between two strolls.
 constexpr float kWanderSpeed = 1.2f;
 constexpr float kWanderRest = 4;
+
+// It stops people where it stands as drawn; one that lies flat, within its radius.
+void AddSolid(Object& prop, const Mesh& mesh, float radius, float size) {
+  Rect plan = StandingFootprint(mesh, size);
+  if (plan.Empty()) plan = {Vec2(-radius), Vec2(radius)};
+  const Vec2 middle = plan.Center();
+  prop.Add<BoxCollider>(Vec3(plan.Size().x, 2, plan.Size().y), Vec3(middle.x, 1, middle.y));
+}
 
 }  // namespace
 
@@ -84,7 +93,7 @@ void PropPlacer::Put(const Prop& prop, const Vec2& at, float size) {
     Wander(object, entry);
     return;
   }
-  if (entry.Flag("solid")) object.Add<BoxCollider>(Vec3(1.4f * radius, 2, 1.4f * radius), kUp);
+  if (entry.Flag("solid")) AddSolid(object, *prop.mesh, radius, size);
   plots_.push_back({at, radius * size});
 }
 

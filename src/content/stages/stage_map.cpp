@@ -6,6 +6,7 @@
 #include "content/shop_floor/facility_prefabs.h"
 #include "content/stages/enclosure.h"
 #include "content/stages/scenery.h"
+#include "content/stages/wall_looks.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/scene/world.h"
 #include "game/boot_data/main_code.h"
@@ -16,7 +17,7 @@
 namespace tide {
 namespace {
 
-constexpr float kWallThickness = 0.4f;
+constexpr float kBarrierThickness = 0.4f;
 constexpr float kBarrierPitch = 2.3f;
 constexpr float kFloorMargin = 4;
 const Vec3 kInsideTheGate{0, 0, 1.5f};
@@ -36,16 +37,16 @@ void ForEachStretch(const std::vector<Vec3>& line,
   }
 }
 
-void AddWall(Object& parent, const std::vector<Vec3>& line) {
-  ForEachStretch(line, [&parent](const Vec3& middle, const Quat& heading, float length) {
+void AddWall(Object& parent, const std::vector<Vec3>& line, float thickness) {
+  ForEachStretch(line, [&](const Vec3& middle, const Quat& heading, float length) {
     Object& stretch = parent.AddChild("Wall", middle);
     stretch.SetLocalRotation(heading);
-    AddBlock(stretch, {kWallThickness, length + kWallThickness});
+    AddBlock(stretch, {thickness, length + thickness});
   });
 }
 
 void AddBarrierRow(Object& group, const std::vector<Vec3>& line) {
-  AddWall(group, line);
+  AddWall(group, line, kBarrierThickness);
   const MeshPtr barrier = BarrierMesh();
   MeshBuilder row;
   ForEachStretch(line, [&](const Vec3& middle, const Quat& heading, float length) {
@@ -139,7 +140,7 @@ class MapBuilder {
     Object& bounds = map_.GetWorld().CreateObject("MapBounds");
     for (const StageTable& wall : file_.Tables("wall")) {
       const std::vector<Vec3> line = wall.Points("points", 2);
-      AddWall(wall.Flag("shopkeeper_only") ? bounds : stage, line);
+      AddWall(wall.Flag("shopkeeper_only") ? bounds : stage, line, WallThickness(wall));
       for (const Vec3& point : line) extent_.Include(point);
     }
     for (const char* name : {"KeepOutGroup0", "KeepOutGroup1"})

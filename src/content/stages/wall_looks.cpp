@@ -3,6 +3,7 @@
 #include "content/models/modelling.h"
 #include "content/palette.h"
 #include "content/props/props.h"
+#include "content/stages/footprint.h"
 #include "engine/physics/collider.h"
 
 namespace tide {
@@ -10,6 +11,8 @@ namespace {
 
 using P = Palette;
 
+// A wall with no look stops people all the same.
+constexpr float kBareThickness = 0.4f;
 constexpr Color kRope = Rgb(0xF3DDAE);
 constexpr Color kTimber = Rgb(0xA9703F);
 
@@ -138,11 +141,28 @@ const WallLook kLooks[] = {
     {"glass", P::kSun, 3.2f, Stanchion, Pane},
     {"hedge", P::kLeaf, 2, nullptr, Hedge}};
 
+MeshPtr PostOf(const WallLook& look, Color color) {
+  return Model([&](MeshBuilder& m) { look.post ? look.post(m, color) : void(); });
+}
+
+// Twice the most that a span stands out to either side of the line.
+float ThicknessOfSpan(const Mesh& span) {
+  const Rect plan = StandingFootprint(span);
+  return plan.Empty() ? 0 : 2 * std::max(-plan.min.x, plan.max.x);
+}
+
+// A post stands at corners and ends too, so it counts whichever way it reaches.
+float ThicknessOfPost(const Mesh& post) {
+  const Rect plan = StandingFootprint(post);
+  return plan.Empty() ? 0 : 2 * std::max({-plan.min.x, plan.max.x, -plan.min.y, plan.max.y});
+}
+
 void AddLook(Object& stage, MeshBuilder& b, const StageTable& wall, const Terrain& terrain) {
   const WallLook& look = KindOf(kLooks, wall, "look");
   const Color color = wall.Paint("color", look.color);
-  const MeshPtr post = Model([&](MeshBuilder& m) { look.post ? look.post(m, color) : void(); });
+  const MeshPtr post = PostOf(look, color);
   const bool forecourt = wall.Flag("shopkeeper_only");
+  const float thickness = WallThickness(wall);
   const std::vector<Vec3> line = wall.Points("points", 2);
   bool joined = false;
   for (std::size_t i = 1; i < line.size(); ++i) {
@@ -163,12 +183,20 @@ void AddLook(Object& stage, MeshBuilder& b, const StageTable& wall, const Terrai
       // What shows stops everyone, which keeps the customers to their path.
       Object& fence = stage.AddChild("Fence", middle);
       fence.SetLocalRotation(LookRotation(step));
-      fence.Add<BoxCollider>(Vec3(0.4f, 2, length), kUp);
+      fence.Add<BoxCollider>(Vec3(thickness, 2, length), kUp);
     }
   }
 }
 
 }  // namespace
+
+float WallThickness(const StageTable& wall) {
+  if (!wall.Has("look")) return kBareThickness;
+  const WallLook& look = KindOf(kLooks, wall, "look");
+  const MeshPtr span = Model([&](MeshBuilder& m) { look.span(m, look.color, look.pitch); });
+  return std::max(
+      {kBareThickness, ThicknessOfPost(*PostOf(look, look.color)), ThicknessOfSpan(*span)});
+}
 
 void AddWallLooks(Object& stage, const StageTable& file, const Terrain& terrain) {
   MeshBuilder b;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/world.h"
 #include "engine/ui/sprite.h"
@@ -27,6 +28,7 @@ class DriveThruCode;
 class DropCode;
 class DustBoxCode;
 class EntranceCode;
+class FacilityCode;
 class MaxCode;
 class MobAgentCode;
 class MyselfCode;
@@ -90,6 +92,8 @@ class GameCode : public Component, public PlayScene {
   std::array<Ref<TableCode>, DataCode::MAP_ON_TABLE_MAX> objectTable;
   std::array<Ref<ProductCode>, DataCode::MAP_ON_PRODUCT_MAX> objectProduct;
   std::array<Ref<OfficeCode>, DataCode::MAP_ON_OFFICE_MAX> objectOffice;
+  // All of the above that the map has, in the order in which their arrows are weighed.
+  std::vector<FacilityCode*> Facilities() const;
 
   Object* objectUICartain = nullptr;
   Object* objectUIStageBase = nullptr;      // the banner with the stage's name
@@ -152,9 +156,10 @@ class GameCode : public Component, public PlayScene {
   void AddComplete(int _num);
   bool CheckOpenRule(int _build, std::string_view _str) const;
   bool TableOpen(int table_index) const;
-  // Of the pads that the shopkeeper's feet are on, the one nearest his middle: the only one that
-  // he pays into, so that two pads side by side never take his money at once.
-  const PayPad* PadUnderfoot() const;
+  // The only pad that the shopkeeper pays into. Of those that his feet are on, he chooses the one
+  // whose square holds his middle, or else the nearest, when he comes to stand still; and he keeps
+  // it until he moves, though it be paid up, levelled up or gone, so that no neighbour takes over.
+  const PayPad* PadUnderfoot();
 
   // Flights to the bars of the HUD; with `_use_vec` they start at that screen pixel.
   void MoneyAddEffect(bool _use_vec, const Vec2& _vec = Vec2(0));

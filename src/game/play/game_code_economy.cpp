@@ -135,30 +135,20 @@ bool GameCode::TableOpen(int table_index) const {
   return IsOpen(mainCode->data_table_status[map_index].at(table_index));
 }
 
-const PayPad* GameCode::PadUnderfoot() const {
+const PayPad* GameCode::PadUnderfoot() {
+  const PayPad*& chosen = myselfCode->chosen_pad;
+  if (chosen) return chosen;
   const Vec3 middle = myselfCode->Owner().Position();
-  const PayPad* nearest = nullptr;
-  float nearest_distance = 0;
-  const auto consider = [&](const UnlockableFacility* facility) {
-    if (!facility) return;
-    for (const PayPad* pad : facility->Pads()) {
-      if (!pad->in_area) continue;
-      const float distance = pad->DistanceTo(middle);
-      if (!nearest || distance < nearest_distance) {
-        nearest = pad;
-        nearest_distance = distance;
-      }
-    }
+  // Ties go to the nearer middle, so that the order of the facilities never decides.
+  const auto rank = [&middle](const PayPad* pad) {
+    return std::pair(pad->DistanceTo(middle), pad->DistanceToMiddle(middle));
   };
-  consider(objectEntrance.Get());
-  for (const Ref<TableCode>& table : objectTable) consider(table.Get());
-  for (const Ref<ProductCode>& product : objectProduct) consider(product.Get());
-  consider(objectSite.Get());
-  consider(objectCounter.Get());
-  for (const Ref<OfficeCode>& office : objectOffice) consider(office.Get());
-  consider(objectDriveThru.Get());
-  consider(objectPackage.Get());
-  return nearest;
+  for (const FacilityCode* facility : Facilities()) {
+    for (const PayPad* pad : facility->Pads()) {
+      if (pad->in_area && (!chosen || rank(pad) < rank(chosen))) chosen = pad;
+    }
+  }
+  return chosen;
 }
 
 void GameCode::MoneyAddEffect(bool _use_vec, const Vec2& _vec) {

@@ -137,16 +137,23 @@ void GameCode::BindFacilities() {
        m.data_package_box_in_stock[s], m.data_package_lot[s]);
 }
 
+std::vector<FacilityCode*> GameCode::Facilities() const {
+  std::vector<FacilityCode*> all{objectEntrance.Get()};
+  const auto add = [&all](const auto& facilities) {
+    for (const auto& facility : facilities) {
+      if (facility) all.push_back(facility.Get());
+    }
+  };
+  add(objectTable);
+  add(objectProduct);
+  all.insert(all.end(), {objectSite.Get(), objectCounter.Get(), objectDustBox.Get()});
+  add(objectOffice);
+  all.insert(all.end(), {objectDriveThru.Get(), objectPackage.Get()});
+  return all;
+}
+
 void GameCode::RefreshFacilities() {
-  objectEntrance->Refresh();
-  RefreshEach(objectTable);
-  RefreshProducts();
-  objectSite->Refresh();
-  objectCounter->Refresh();
-  objectDustBox->Refresh();
-  RefreshEach(objectOffice);
-  objectDriveThru->Refresh();
-  objectPackage->Refresh();
+  for (FacilityCode* facility : Facilities()) facility->Refresh();
 }
 
 void GameCode::RefreshProducts() { RefreshEach(objectProduct); }

@@ -10,8 +10,10 @@
 #include <set>
 #include <tuple>
 
+#include "content/shop_floor/facility_parts.h"
 #include "content/stages/orbit.h"
 #include "content/stages/terrain.h"
+#include "driver/walker.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/character_controller.h"
@@ -190,15 +192,10 @@ class StageMapTest : public GameTest {
   }
 
   std::vector<UnlockableFacility*> Facilities() {
-    GameCode& play = Play();
-    std::vector<UnlockableFacility*> all{play.objectEntrance.Get(), play.objectSite.Get(),
-                                         play.objectCounter.Get(), play.objectDriveThru.Get(),
-                                         play.objectPackage.Get()};
-    for (const auto& table : play.objectTable) {
-      if (table) all.push_back(table.Get());
+    std::vector<UnlockableFacility*> all;
+    for (FacilityCode* facility : Play().Facilities()) {
+      if (auto* bought = dynamic_cast<UnlockableFacility*>(facility)) all.push_back(bought);
     }
-    for (const auto& product : play.objectProduct) all.push_back(product.Get());
-    for (const auto& office : play.objectOffice) all.push_back(office.Get());
     return all;
   }
 
@@ -461,6 +458,125 @@ TEST_P(StageMaps, NoWarpPointLiesInsideACollider) {
   }
 }
 
+// A pad as drawn on the floor, pressed: a square turned on the ground.
+struct PadSquare {
+  Vec2 middle;
+  std::array<Vec2, 2> axes;
+  Vec2 half;
+
+  explicit PadSquare(const PayPad& pad) {
+    const Object& sign = *pad.object;
+    const Vec3 at = sign.Position();
+    middle = {at.x, at.z};
+    for (int i = 0; i < 2; ++i) {
+      Vec3 local(0);
+      local[i] = 1;
+      const Vec3 axis = sign.ToWorld(local) - at;
+      axes[i] = glm::normalize(Vec2(axis.x, axis.z));
+    }
+    half = pad.size / 2.0f * kPressedScale;
+  }
+
+  // The stretch that it covers along `axis`.
+  std::pair<float, float> Span(const Vec2& axis) const {
+    const float at = glm::dot(middle, axis);
+    const float reach =
+        half.x * std::abs(glm::dot(axes[0], axis)) + half.y * std::abs(glm::dot(axes[1], axis));
+    return {at - reach, at + reach};
+  }
+
+  bool Contains(const Vec2& point) const {
+    const Vec2 offset = point - middle;
+    return std::abs(glm::dot(offset, axes[0])) <= half.x &&
+           std::abs(glm::dot(offset, axes[1])) <= half.y;
+  }
+};
+
+// Two squares are apart when some edge of one leaves the other wholly on its far side.
+bool Apart(const PadSquare& a, const PadSquare& b) {
+  for (const PadSquare* square : {&a, &b}) {
+    for (const Vec2& axis : square->axes) {
+      const auto [a_low, a_high] = a.Span(axis);
+      const auto [b_low, b_high] = b.Span(axis);
+      if (a_high <= b_low || b_high <= a_low) return true;
+    }
+  }
+  return false;
+}
+
+// A facility's unlock pad and its level pad never show together; any two others may, pressed by
+// his feet, as the shop is built in whatever order the player buys it. Nor does a building that
+// appears put him on a pad, where he would pay without having chosen it.
+TEST_P(StageMaps, NoTwoPadsAreDrawnOverEachOtherNorWarpHimOntoOne) {
+  Enter(GetParam(), kNewShop);
+  const std::vector<UnlockableFacility*> facilities = Facilities();
+  for (std::size_t i = 0; i < facilities.size(); ++i) {
+    for (const PayPad* pad : facilities[i]->Pads()) {
+      const PadSquare square(*pad);
+      for (std::size_t j = i + 1; j < facilities.size(); ++j) {
+        for (const PayPad* other : facilities[j]->Pads()) {
+          EXPECT_TRUE(Apart(square, PadSquare(*other)))
+              << pad->object->Path() << " at " << Named(pad->object->Position()) << " and "
+              << other->object->Path() << " at " << Named(other->object->Position());
+        }
+      }
+      for (const UnlockableFacility* facility : facilities) {
+        if (pad == &facility->objectDeplay) continue;  // it goes as he lands on it
+        const Vec3 warp = facility->objectWarpOffset->Position();
+        EXPECT_FALSE(square.Contains({warp.x, warp.z}))
+            << facility->Owner().Name() << " puts him on " << pad->object->Path();
+      }
+    }
+  }
+}
+
+// How far from his middle the cart reaches, whichever way he faces.
+float CartReach(const MyselfCode& myself) {
+  const Vec3 middle = Flat(myself.Owner().Position());
+  float reach = 0;
+  for (const Vec3& corner :
+       myself.Owner().Get<BoxCollider>(std::string("angle/body/") + kCartCollider).Triangles()) {
+    reach = std::max(reach, Distance(Flat(corner), middle));
+  }
+  return reach;
+}
+
+float DistanceTo(const Rect& rect, const Vec3& point) {
+  const Vec2 at{point.x, point.z};
+  return glm::length(glm::max(glm::max(rect.min - at, at - rect.max), Vec2(0)));
+}
+
+// The ways that the play sends him along, each from a place that he has to come to, to another:
+// from anywhere on the fishing ground to each machine, from the machines to the counter, the
+// packing station and the tables, from the counter to the tables, the packing station and the
+// drive-thru, and from the packing station to the drive-thru.
+std::vector<std::pair<std::string, std::string>> WaysOfThePlay(const GameCode& play) {
+  const auto open = [](const auto& facility) { return facility && facility->IsOpen(); };
+  const std::string counter = "prefabCounter/Counter/SupplyArea";
+  std::vector<std::string> ends;
+  if (open(play.objectPackage)) ends.emplace_back("prefabPackage/Package/SupplyArea");
+  for (const auto& table : play.objectTable) {
+    if (open(table)) ends.push_back(table->Owner().Name() + "/MoneyArea");
+  }
+  std::vector<std::pair<std::string, std::string>> ways;
+  for (int i = 0; i < DataCode::MAP_ON_PRODUCT_MAX; ++i) {
+    if (!open(play.objectProduct[i])) continue;
+    const std::string machine = fmt::format("prefabProduct{}/Product/", i);
+    for (const char* corner : {"", "/Limit_x0", "/Limit_x1", "/Limit_z0", "/Limit_z1"}) {
+      ways.emplace_back(std::string("MobAgentTarget/Center") + corner, machine + "BushArea");
+    }
+    ways.emplace_back(machine + "StockArea", counter);
+    for (const std::string& to : ends) ways.emplace_back(machine + "StockArea", to);
+  }
+  for (const std::string& to : ends) ways.emplace_back(counter, to);
+  if (open(play.objectDriveThru)) {
+    const std::string drive_thru = "prefabDriveThru/DriveThru/SupplyArea";
+    ways.emplace_back("prefabCounter/MoneyArea", drive_thru);
+    if (open(play.objectPackage)) ways.emplace_back("prefabPackage/Package/LotArea", drive_thru);
+  }
+  return ways;
+}
+
 // Fine enough to find any strip of floor that he fits through.
 constexpr float kFloorStep = 0.25f;
 // A step that ends nearer than this to where it was aimed got there.
@@ -611,11 +727,113 @@ TEST_P(StageMaps, NoPropHidesAPlaceToStand) {
   }
 }
 
+// People are about this tall.
+constexpr float kBodyHeight = 2.5f;
+// A foot that touches what is drawn is no body inside it.
+constexpr float kMostOverlap = 0.05f;
+constexpr float kBucket = 2;
+
+// What is drawn of the walls and of the solid props, as it stands on the floor from above: the
+// triangles that rise above the ground and below his head, bucketed by where they lie.
+class DrawnObstacles {
+ public:
+  void Add(const Object& object, const Mesh& mesh) {
+    const std::vector<Vec3> corners = mesh.Positions();
+    const std::vector<std::uint32_t> indices = mesh.Indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      std::array<Vec3, 3> at;
+      for (int k = 0; k < 3; ++k) at[k] = object.ToWorld(corners[indices[i + k]]);
+      const auto [low, high] = std::minmax({at[0].y, at[1].y, at[2].y});
+      if (high < kStandingHeight || low > kBodyHeight) continue;
+      const Triangle triangle{Vec2(at[0].x, at[0].z), Vec2(at[1].x, at[1].z),
+                              Vec2(at[2].x, at[2].z), object.Path()};
+      Rect reach{glm::min(glm::min(triangle.a, triangle.b), triangle.c),
+                 glm::max(glm::max(triangle.a, triangle.b), triangle.c)};
+      for (int x = Cell(reach.min.x); x <= Cell(reach.max.x); ++x) {
+        for (int z = Cell(reach.min.y); z <= Cell(reach.max.y); ++z) {
+          buckets_[{x, z}].push_back(triangles_.size());
+        }
+      }
+      triangles_.push_back(triangle);
+    }
+  }
+
+  // How deep a body of `radius` standing at `point` goes into what is drawn, and into which; 0
+  // when clear.
+  std::pair<float, std::string> Overlap(const Vec3& point, float radius) const {
+    const Vec2 at{point.x, point.z};
+    std::pair<float, std::string> deepest{0, ""};
+    for (int x = Cell(at.x - radius); x <= Cell(at.x + radius); ++x) {
+      for (int z = Cell(at.y - radius); z <= Cell(at.y + radius); ++z) {
+        const auto bucket = buckets_.find({x, z});
+        if (bucket == buckets_.end()) continue;
+        for (const std::size_t i : bucket->second) {
+          const float depth = radius - triangles_[i].DistanceTo(at);
+          if (depth > deepest.first) deepest = {depth, triangles_[i].owner};
+        }
+      }
+    }
+    return deepest;
+  }
+
+ private:
+  struct Triangle {
+    Vec2 a, b, c;
+    std::string owner;
+
+    float DistanceTo(const Vec2& p) const {
+      if (Covers({a, b, c}, p)) return 0;
+      return std::min({Along(a, b, p), Along(b, c, p), Along(c, a, p)});
+    }
+    static float Along(const Vec2& from, const Vec2& to, const Vec2& p) {
+      const Vec2 edge = to - from;
+      const float length = glm::dot(edge, edge);
+      const float t = length > 0 ? std::clamp(glm::dot(p - from, edge) / length, 0.0f, 1.0f) : 0;
+      return glm::distance(p, from + edge * t);
+    }
+  };
+
+  static int Cell(float coordinate) { return static_cast<int>(std::floor(coordinate / kBucket)); }
+
+  std::vector<Triangle> triangles_;
+  std::map<std::pair<int, int>, std::vector<std::size_t>> buckets_;
+};
+
+// What he walks into stops him where it is drawn: nowhere that he can walk to does his body stand
+// inside a wall or a solid prop, as seen from above.
+TEST_P(StageMaps, NowhereThatHeWalksToDoesHeStandInsideADrawnWallOrASolidProp) {
+  Enter(GetParam(), kOpened);
+  DrawnObstacles drawn;
+  Object& stage = Map().Child("Stage");
+  drawn.Add(stage.Child("WallLooks"), *stage.Get<MeshRenderer>("WallLooks").mesh);
+  for (const auto& prop : stage.Child("Props").Children()) {
+    if (prop->Find<BoxCollider>()) drawn.Add(*prop, *prop->Get<MeshRenderer>().mesh);
+  }
+  MyselfCode& myself = *Play().myselfCode;
+  float radius = 0;
+  for (const Vec3& corner : myself.characterController->Triangles()) {
+    radius = std::max(radius, Distance(Flat(corner), Flat(myself.Owner().Position())));
+  }
+  std::map<std::string, std::pair<float, Vec3>> inside;
+  for (const Vec3& place : WalkableFloor()) {
+    const auto [depth, owner] = drawn.Overlap(place, radius);
+    if (depth > kMostOverlap && depth > inside[owner].first) inside[owner] = {depth, place};
+  }
+  for (const auto& [owner, deepest] : inside) {
+    ADD_FAILURE() << "at " << Named(deepest.second) << " he stands " << deepest.first << " deep in "
+                  << owner;
+  }
+}
+
 std::string StageName(const testing::TestParamInfo<int>& info) {
   return fmt::format("Stage{}", info.param + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStages, StageMaps, testing::Range(0, DataCode::USE_MAP_MAX), StageName);
+
+std::string BuildName(const testing::TestParamInfo<std::tuple<int, const Build*>>& info) {
+  return fmt::format("Stage{}_{}", std::get<0>(info.param) + 1, std::get<1>(info.param)->name);
+}
 
 class StageBuilds : public StageMapTest,
                     public testing::WithParamInterface<std::tuple<int, const Build*>> {};
@@ -633,10 +851,46 @@ TEST_P(StageBuilds, EveryoneReachesThePlacesThatTheyUse) {
 INSTANTIATE_TEST_SUITE_P(AllStages, StageBuilds,
                          testing::Combine(testing::Range(0, DataCode::USE_MAP_MAX),
                                           testing::ValuesIn(kBuilds)),
-                         [](const testing::TestParamInfo<std::tuple<int, const Build*>>& info) {
-                           return fmt::format("Stage{}_{}", std::get<0>(info.param) + 1,
-                                              std::get<1>(info.param)->name);
-                         });
+                         BuildName);
+
+class StageBins : public StageMapTest,
+                  public testing::WithParamInterface<std::tuple<int, const Build*>> {};
+
+// A player's walk strays about this far from the shortest one.
+constexpr float kStraying = 0.5f;
+
+// Whatever the cart carries, the bin takes at a touch: nowhere on the ways that the play asks him
+// to walk does it come within his reach, from the first sales, when the first stage's barriers
+// still stand, to the whole shop.
+TEST_P(StageBins, StandOffTheWaysThatThePlayAsksHimToWalk) {
+  const auto [stage, build] = GetParam();
+  Enter(stage, *build);
+  TakeTheShopkeepersView();
+  MyselfCode& myself = *Play().myselfCode;
+  const Rect bin = Footprint(Play().objectDustBox->Owner().Get<BoxCollider>("Trigger"));
+  const float reach = CartReach(myself) + kStraying;
+  Walker walker(game);
+  // On all but the first stage the first touch brings up the shop, which he closes.
+  walker.WalkTo(At("MyselfStartPosition") + kForward);
+  if (Play().CheckWindowOpen()) Play().PushedButtonShopClose();
+  for (const auto& [from, to] : WaysOfThePlay(Play())) {
+    myself.Warp(At(from));
+    Vec3 nearest{1e9f};
+    walker.step = [&] {
+      game.Step();
+      const Vec3 here = myself.Owner().Position();
+      if (DistanceTo(bin, here) < DistanceTo(bin, nearest)) nearest = here;
+    };
+    EXPECT_TRUE(walker.WalkTo(At(to))) << from << " to " << to;
+    EXPECT_GT(DistanceTo(bin, nearest), reach)
+        << "from " << from << " to " << to << " he passes the bin at " << Named(nearest);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllStages, StageBins,
+                         testing::Combine(testing::Range(0, DataCode::USE_MAP_MAX),
+                                          testing::Values(&kFirstSales, &kSecondTable, &kAllOpen)),
+                         BuildName);
 
 }  // namespace
 }  // namespace tide

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include <limits>
 #include <map>
 #include <set>
 
+#include "content/shop_floor/facility_parts.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/sprite_renderer.h"
 #include "game/shop_floor/agents/customer_agent_code.h"
@@ -292,30 +295,95 @@ TEST_F(ShopFloor, APadTakesMoneyOnceHisFeetAreOnItsSquareAndNotBefore) {
   }
 }
 
-TEST_F(ShopFloor, OfTwoPadsSideBySideOnlyTheOneUnderHisMiddleTakesHisMoney) {
-  // His middle on the left one, by the seam; then on the right one, past the rim that the left
-  // grows by while pressed. Both times his feet are on both.
-  constexpr float kLeftOfTheSeam = 0.1f;
-  constexpr float kRightOfTheSeam = 0.3f;
-  Enter(PadsForSale());
-  const PayPad& left = Table().objectDeplay;
-  const PayPad& right = Play().objectTable[1]->objectDeplay;
+// Puts the pad `right` on the right of `left`, edge to edge.
+void PutBeside(const PayPad& left, const PayPad& right) {
   right.object->SetRotation(left.object->Rotation());
-  right.object->SetPosition(left.object->ToWorld({left.size.x, 0, 0}));
-  const Vec3 on_left = left.object->ToWorld({left.size.x / 2 - kLeftOfTheSeam, 0, 0});
-  const Vec3 on_right = left.object->ToWorld({left.size.x / 2 + kRightOfTheSeam, 0, 0});
-  const int wallet = Play().Money();
+  right.object->SetPosition(left.object->ToWorld({(left.size.x + right.size.x) / 2, 0, 0}));
+}
 
-  StandAt(on_left);
-  ASSERT_TRUE(left.in_area && right.in_area);
-  EXPECT_GT(left.paid, 0);
-  EXPECT_EQ(right.paid, 0);
-  const int paid_left = left.paid;
-  StandAt(on_right);
-  ASSERT_TRUE(left.in_area && right.in_area);
-  EXPECT_GT(right.paid, 0);
-  EXPECT_EQ(left.paid, paid_left);
-  EXPECT_EQ(Play().Money(), wallet - left.paid - right.paid);
+// A place `beside` the seam of two pads, to the right when above 0; his feet are then on both.
+Vec3 BySeam(const PayPad& left, float beside) {
+  return left.object->ToWorld({left.size.x / 2 + beside, 0, 0});
+}
+
+TEST_F(ShopFloor, OfTwoPadsSideBySideOnlyTheOneUnderHisMiddleTakesHisMoney) {
+  // A step short of the seam, inside the rim that the other pad grows by while pressed; whichever
+  // of the two comes first among the facilities, and though the other's middle be nearer.
+  constexpr float kBesideTheSeam = 0.1f;
+  const auto pad = [this](std::string_view which) -> const PayPad& {
+    if (which == "counter") return Counter().objectDeplay;
+    return Play().objectTable[which == "table 0" ? 0 : 1]->objectDeplay;
+  };
+  for (const auto& [first, second] :
+       {std::pair("table 0", "table 1"), {"table 1", "table 0"}, {"counter", "table 0"}}) {
+    SCOPED_TRACE(fmt::format("{} on the left of {}", first, second));
+    Enter(PadsForSale().With("data_counter_status[0]", UnlockableFacility::STATUS_UNLOCK));
+    const PayPad& left = pad(first);
+    const PayPad& right = pad(second);
+    PutBeside(left, right);
+    const int wallet = Play().Money();
+
+    StandAt(BySeam(left, -kBesideTheSeam));
+    ASSERT_TRUE(left.in_area && right.in_area);
+    EXPECT_GT(left.paid, 0);
+    EXPECT_EQ(right.paid, 0);
+    const int paid_left = left.paid;
+    StandAt(BySeam(left, kBesideTheSeam));
+    ASSERT_TRUE(left.in_area && right.in_area);
+    EXPECT_GT(right.paid, 0);
+    EXPECT_EQ(left.paid, paid_left);
+    EXPECT_EQ(Play().Money(), wallet - left.paid - right.paid);
+    QuitForNextCase();
+  }
+}
+
+// Pressed, a pad is drawn larger; which pad his middle is on goes by the square as laid.
+TEST_F(ShopFloor, APadMeasuresHowFarHeStandsFromItsSquareAsLaid) {
+  constexpr float kOutside = 0.1f;
+  Enter(PadsForSale());
+  const PayPad& pad = Table().objectDeplay;
+  const Vec3 beside = pad.object->ToWorld({pad.size.x / 2 + kOutside, 0, 0});
+  for (const float scale : {1.0f, kPressedScale}) {
+    pad.object->SetLocalScale(Vec3(scale));
+    EXPECT_NEAR(pad.DistanceTo(beside), kOutside, 1e-4f) << "scaled by " << scale;
+  }
+}
+
+// The fishing site's level pad shown, and table 2 for sale.
+PreparedSave LevelPadAndAnother() {
+  return SmallShop()
+      .With("data_table_status[0][1]", kOpen)
+      .With("data_table_status[0][2]", UnlockableFacility::STATUS_UNLOCK)
+      .With("data_money[0]", 100'000);
+}
+
+TEST_F(ShopFloor, HisPadPaidUpLeavesTheOneBesideItUntouchedUntilHeMoves) {
+  // The pad stays for the next level, or is gone at the top.
+  for (const bool to_the_top : {false, true}) {
+    SCOPED_TRACE(to_the_top ? "to the top level" : "to the next level");
+    Enter(LevelPadAndAnother());
+    SiteCode& site = *Play().objectSite;
+    const int top = game.Data().GetDataSite_MaxLevelIndex(0) - 1;
+    const int level = to_the_top ? top - 1 : 0;
+    site.level = level;
+    site.Refresh();
+    const PayPad& his = site.objectLevelUp;
+    const PayPad& beside = Play().objectTable[2]->objectDeplay;
+    PutBeside(his, beside);
+    constexpr float kBesideTheSeam = 0.1f;
+    Myself().Warp(BySeam(his, -kBesideTheSeam));
+    ASSERT_TRUE(game.RunUntil([&] { return site.level == level + 1; }, 3s));
+    const int wallet = Play().Money();
+    game.RunFor(1s);
+    EXPECT_EQ(beside.paid, 0);
+    EXPECT_EQ(Play().Money(), wallet);
+    EXPECT_EQ(his.object->Active(), level + 1 < top);
+
+    Myself().Warp(BySeam(his, kBesideTheSeam));
+    game.RunFor(0.2s);
+    EXPECT_GT(beside.paid, 0) << "he has moved, and chosen again";
+    QuitForNextCase();
+  }
 }
 
 TEST_F(ShopFloor, APadThatCostsNothingShowsFull) {

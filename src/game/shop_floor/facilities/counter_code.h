@@ -19,6 +19,8 @@ class CounterCode : public SalesFacility {
   int LevelPrice() const override;
   bool Hired() const override;
 
+  std::vector<int> GuideHints() const override { return {40, 60, 70, 100}; }
+
  private:
   int LevelCount() const override;
   bool LevelGate() const override;

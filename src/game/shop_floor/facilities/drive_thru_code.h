@@ -18,6 +18,8 @@ class DriveThruCode : public SalesFacility {
   int LevelPrice() const override;
   bool Hired() const override;
 
+  std::vector<int> GuideHints() const override { return {140, 190, 195}; }
+
  private:
   void OnOpened() override;
   bool AcceptsCart() const override;

@@ -14,6 +14,8 @@ class DustBoxCode : public FacilityCode {
   void HitArea(bool _flag) { in_area.Latch(_flag); }
   void Receive(Item /*item*/) override { Refresh(); }
 
+  std::vector<int> GuideHints() const override { return {90}; }
+
  private:
   void OnFirstFrame() override;
   void OnFrame() override;

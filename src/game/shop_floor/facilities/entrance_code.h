@@ -19,6 +19,8 @@ class EntranceCode : public UnlockableFacility {
   // Gives the token hint, once in a visit, while the first table waits to be bought.
   void HitLook(bool _flag);
 
+  std::vector<int> GuideHints() const override { return {0, 10}; }
+
  private:
   void OnOpened() override;
   void Redraw() override;

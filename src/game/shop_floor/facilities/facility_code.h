@@ -6,6 +6,7 @@
 
 namespace tide {
 
+struct PayPad;
 class Renderer;
 class StaffAgentCode;
 
@@ -15,6 +16,7 @@ class StaffAgentCode;
 class FacilityCode : public ItemHolder {
  public:
   static constexpr int STATUS_NULL = 0;
+  static constexpr int kNoHint = -1;
 
   Object* objectBody = nullptr;
   // Each has the child "base/yajirusi", whose renderer is the arrow.
@@ -25,6 +27,10 @@ class FacilityCode : public ItemHolder {
   void ChangeStatus(int _status);
   void Refresh() final;
   bool ArrowOn(int index) const;
+  // For each of its arrows in turn, the hint that the guide brings up with it, or kNoHint.
+  virtual std::vector<int> GuideHints() const = 0;
+  // Every pad that it has, shown or not.
+  virtual std::vector<const PayPad*> Pads() const { return {}; }
 
  protected:
   // Shows and hides what is the facility's own; its item piles are drawn already.

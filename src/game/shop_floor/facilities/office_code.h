@@ -25,6 +25,8 @@ class OfficeCode : public UnlockableFacility {
   // Closes both upgrade windows.
   void CloseUpgrade();
 
+  std::vector<int> GuideHints() const override { return {office_index == 0 ? 120 : 130}; }
+
  private:
   void OnOpened() override;
   void Redraw() override;

@@ -24,6 +24,8 @@ class PackageCode : public StaffedFacility {
   bool Hired() const override;
   void HitLotArea(bool _flag) { in_lot_area.Hit(_flag); }
 
+  std::vector<int> GuideHints() const override { return {150, 170, 180}; }
+
  private:
   void OnFirstFrame() override;
   void OnOpened() override;

@@ -15,9 +15,14 @@ void PayPad::Hit(bool inside) {
 
 float PayPad::DistanceTo(const Vec3& point) const {
   const Vec3 local = object->ToLocal(point);
-  // The square lies in the object's x and y; a pressed pad is drawn larger, by its scale.
-  const Vec2 outside = glm::max(glm::abs(Vec2(local.x, local.y)) - size / 2.0f, Vec2(0));
+  // The square lies in the object's x and y; a pressed pad is drawn larger, by its own scale.
+  const Vec2 unpressed = size / (2 * object->LocalScale().x);
+  const Vec2 outside = glm::max(glm::abs(Vec2(local.x, local.y)) - unpressed, Vec2(0));
   return glm::length(outside) * object->Scale().x;
+}
+
+float PayPad::DistanceToMiddle(const Vec3& point) const {
+  return Distance(Flat(point), Flat(object->Position()));
 }
 
 void PayPad::Show(int price) const {

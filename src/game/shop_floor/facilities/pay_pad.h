@@ -26,8 +26,10 @@ struct PayPad {
   Area in_area;
 
   void Hit(bool inside);
-  // How far a point on the floor lies from the drawn square; 0 on it.
+  // How far a point on the floor lies from the square as drawn unpressed; 0 on it.
   float DistanceTo(const Vec3& point) const;
+  // How far a point on the floor lies from the middle of the square.
+  float DistanceToMiddle(const Vec3& point) const;
   void Show(int price) const;
   void Hide() const;
 };

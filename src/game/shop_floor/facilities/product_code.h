@@ -30,6 +30,8 @@ class ProductCode : public LevelledFacility {
   void HitBushArea(bool _flag) { in_bush_area.Latch(_flag); }
   void HitStockArea(bool _flag) { in_stock_area.Hit(_flag); }
 
+  std::vector<int> GuideHints() const override { return {30, 37, 50, 160}; }
+
  private:
   void OnFirstFrame() override;
   void OnOpened() override;

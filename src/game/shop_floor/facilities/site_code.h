@@ -18,6 +18,8 @@ class SiteCode : public LevelledFacility {
   Terms UnlockTerms() const override;
   int LevelPrice() const override;
 
+  std::vector<int> GuideHints() const override { return {35, 115}; }
+
  private:
   void OnOpened() override;
   void UpdateOpen() override { PayLevelPad(); }

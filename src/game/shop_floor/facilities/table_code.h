@@ -32,6 +32,10 @@ class TableCode : public UnlockableFacility {
   Terms UnlockTerms() const override;
   void HitDustArea(bool _flag) { in_dust_area.Hit(_flag); }
 
+  std::vector<int> GuideHints() const override {
+    return {table_index == 0 ? 20 : table_index == 1 ? 110 : kNoHint, 80};
+  }
+
  private:
   void OnFirstFrame() override;
   void OnRuleMet() override;

@@ -33,8 +33,7 @@ class UnlockableFacility : public FacilityCode {
 
   bool IsOpen() const { return status >= STATUS_OPEN; }
   virtual Terms UnlockTerms() const = 0;
-  // Every pad that it has, shown or not.
-  virtual std::vector<const PayPad*> Pads() const { return {&objectDeplay}; }
+  std::vector<const PayPad*> Pads() const override { return {&objectDeplay}; }
   void HitArea(bool _flag) { objectDeplay.Hit(_flag); }
 
  protected:

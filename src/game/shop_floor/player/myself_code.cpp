@@ -100,6 +100,7 @@ void MyselfCode::Walk() {
   const bool steering = PlayerSteering();
   Vec3 velocity{0, -kFallSpeed, 0};
   if (steering) {
+    chosen_pad = nullptr;
     SetAngle(static_cast<float>(swipeAngleCode->input_kakudo));
     const int row = gameCode->MyselfRow(GameCode::MYSELF_SPEED);
     float speed = FromThousandths(dataCode->GetDataUpgrade_SpeedParam(row));
@@ -195,6 +196,7 @@ void MyselfCode::ShowSkin(Object& figure, int index) {
 void MyselfCode::Respawn() { Warp(MapMarker("MyselfStartPosition").Position()); }
 
 void MyselfCode::Warp(const Vec3& _vec) {
+  chosen_pad = nullptr;
   characterController->SetEnabled(false);
   Owner().SetPosition(_vec);
   characterController->SetEnabled(true);

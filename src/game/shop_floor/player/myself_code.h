@@ -5,12 +5,13 @@
 
 #include "engine/animation/tween.h"
 #include "game/boot_data/saved_values.h"
-#include "game/shop_floor/item_holder.h"
+#include "game/shop_floor/facilities/facility_code.h"
 
 namespace tide {
 
 class CharacterController;
 class ParticleSystem;
+struct PayPad;
 class SwipeAngleCode;
 
 // The shopkeeper: walks by the touch stick, carries one pile on the cart, wears the timed boosts,
@@ -23,7 +24,7 @@ class MyselfCode : public ItemHolder {
   static constexpr int DUST_MAX = StageValues::kCarriedMax;
   static constexpr int LOT_MAX = 32;
   static constexpr float ARROW_LOOKING_CHECK_TIME = 0.5f;
-  static constexpr int kNoHint = -1;
+  static constexpr int kNoHint = FacilityCode::kNoHint;
   // Where the camera stands, from whatever it looks at.
   static inline const Vec3 kCameraOffset{0, 25, -30};
 
@@ -50,6 +51,8 @@ class MyselfCode : public ItemHolder {
   Object* objectPowerGlove = nullptr;
   ParticleSystem* effectConfettiDirectionalRainbowForMyself = nullptr;
 
+  // The pad that he pays into, chosen when he stands still; forgotten whenever he moves.
+  const PayPad* chosen_pad = nullptr;
   // The seconds left of each boost; 0 is off.
   float drop_speed_equipment_timer = 0;
   float drop_capacity_equipment_timer = 0;

@@ -14,32 +14,16 @@ constexpr float kGuideDistance = 10;
 
 MyselfCode::Guidance MyselfCode::FindGuidance() const {
   Guidance found;
-  // One hint for each arrow of the facility. A later arrow wins over an earlier one.
-  const auto scan = [&found](const FacilityCode& facility, std::initializer_list<int> hints) {
-    for (int arrow = 0; const int hint : hints) {
-      if (facility.ArrowOn(arrow)) {
-        found.arrow = facility.objectArrowUpDown[arrow];
+  // A later arrow wins over an earlier one.
+  for (const FacilityCode* facility : gameCode->Facilities()) {
+    for (int arrow = 0; const int hint : facility->GuideHints()) {
+      if (facility->ArrowOn(arrow)) {
+        found.arrow = facility->objectArrowUpDown[arrow];
         if (hint != kNoHint) found.hint = hint;
       }
       ++arrow;
     }
-  };
-  scan(*gameCode->objectEntrance, {0, 10});
-  for (const Ref<TableCode>& table : gameCode->objectTable) {
-    if (!table) continue;
-    scan(*table, {table->table_index == 0 ? 20 : table->table_index == 1 ? 110 : kNoHint, 80});
   }
-  for (const Ref<ProductCode>& product : gameCode->objectProduct) {
-    if (product) scan(*product, {30, 37, 50, 160});
-  }
-  scan(*gameCode->objectSite, {35, 115});
-  scan(*gameCode->objectCounter, {40, 60, 70, 100});
-  scan(*gameCode->objectDustBox, {90});
-  for (const Ref<OfficeCode>& office : gameCode->objectOffice) {
-    if (office) scan(*office, {office->office_index == 0 ? 120 : 130});
-  }
-  scan(*gameCode->objectDriveThru, {140, 190, 195});
-  scan(*gameCode->objectPackage, {150, 170, 180});
   return found;
 }
 
