@@ -5,6 +5,7 @@
 
 #include "content/stages/stage_map.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/world_test.h"
 
 namespace tide {
@@ -143,7 +144,6 @@ TEST_F(StageFile, AWholeFileBuildsItsMap) {
 TEST_F(StageFile, PropsStandInRowsAndScatteredAtTheirSize) {
   constexpr float kRowSize = 2;
   constexpr float kRocksSize = 1.5f;
-  constexpr float kBarrelRadius = 0.6f;
   constexpr float kBodyRadius = 0.4f;
   ASSERT_EQ(Refusal(Edited({{"{ kind = \"lamp\", at = [[-9.3, 6.6]] },",
                              "{ kind = \"barrel\", line = [[-12, -10], [-4, -10]], count = 5, "
@@ -160,11 +160,13 @@ TEST_F(StageFile, PropsStandInRowsAndScatteredAtTheirSize) {
     EXPECT_TRUE(Near(barrels[i]->Position(), {-12.0f + 2.0f * i, 0, -10})) << i;
     EXPECT_TRUE(Near(barrels[i]->Scale(), Vec3(kRowSize))) << i;
   }
-  // Walked into, the middle barrel stops a body at its own radius, grown to its size.
+  // Walked into, the middle barrel stops a body where it is drawn, grown to its size.
+  const MeshRenderer& look = barrels[2]->Get<MeshRenderer>();
+  const float drawn_near_side = -10 + look.mesh->GetBounds().min.z * kRowSize;
   Object& body = world.CreateObject("body");
   body.SetPosition({-8, 0, -14});
   body.Add<CharacterController>(kBodyRadius, 2).Move({0, 0, 4});
-  EXPECT_NEAR(body.Position().z, -10 - 0.7f * kBarrelRadius * kRowSize - kBodyRadius, 0.05f);
+  EXPECT_NEAR(body.Position().z, drawn_near_side - kBodyRadius, 0.05f);
 
   ASSERT_GT(rocks.size(), 10u);
   float smallest = 1e9f, largest = 0;
