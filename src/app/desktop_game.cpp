@@ -26,7 +26,7 @@ DesktopGame::DesktopGame(const Options& options, const Settings& settings)
                .vsync = false}),
       app_({.data_dir = options.data_dir.empty() ? DataFolder::DefaultPath() : options.data_dir,
             .settings = settings,
-            .screen_size = window_.PixelSize(),
+            .screen_size = window_.FitPixelSize(),
             .seed = std::random_device()(),
             .launch_url = options.launch_url},
            clock_, device_) {
@@ -63,7 +63,7 @@ void DesktopGame::CountFrame(RealTime::time_point now) {
 void DesktopGame::FollowWindow() {
   World& world = app_.GetWorld();
   events_.Pump(world.pointer);
-  world.screen.size = glm::max(window_.PixelSize(), Vec2(1));
+  world.screen.size = window_.FitPixelSize();
   if (events_.Minimized() == app_.Suspended()) return;
   audio_->SetPaused(events_.Minimized());
   if (events_.Minimized()) {

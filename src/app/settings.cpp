@@ -55,8 +55,8 @@ std::string Text(const toml::table& settings, std::string_view name) {
 
 constexpr int kLastPort = 65535;
 
-// A host, and maybe a port from 1 up; an IPv6 host is in brackets. Port 0 would only fail later,
-// at the first exchange.
+// A host, and maybe a port from 1 up, which is 443 when left out; an IPv6 host is in brackets. Port
+// 0 would only fail later, at the first exchange.
 bool NamesHostAndPort(std::string_view authority) {
   std::size_t colon = authority.rfind(':');
   if (colon != authority.npos && authority.find(']', colon) != authority.npos)
@@ -74,7 +74,8 @@ std::string Authority(const toml::table& settings, std::string_view name, const 
   std::string host = Text(settings, name);
   if (host.empty()) return host;
   if (host.find_first_of("/?#@ ") != host.npos || !NamesHostAndPort(host)) {
-    Refuse(file, fmt::format("{} must be host:port, with a port from 1 to {}", name, kLastPort));
+    Refuse(file, fmt::format("{} must be host or host:port, with a port from 1 to {} (443 if none)",
+                             name, kLastPort));
   }
   return host;
 }
@@ -108,9 +109,10 @@ std::string BaseUrl(const toml::table& settings, std::string_view name, const st
   return url;
 }
 
-// Whether each PEM block of `pem` reads as a certificate, and there is one at least. The HTTPS
-// client would refuse the whole file for a single other block, and with it every host.
-bool OnlyCertificates(const std::string& pem) {
+// How many certificates `pem` holds, or nothing when one of its PEM blocks reads neither as a
+// certificate nor as a certificate revocation list. The HTTPS client takes both kinds, and would
+// refuse the whole file for a single other block, and with it every host.
+std::optional<int> CountCertificates(const std::string& pem) {
   const std::unique_ptr<BIO, decltype(&BIO_free)> input(
       BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())), BIO_free);
   ERR_clear_error();
@@ -121,22 +123,27 @@ bool OnlyCertificates(const std::string& pem) {
     unsigned char* data = nullptr;
     long length = 0;
     if (!PEM_read_bio(input.get(), &type, &header, &data, &length)) break;
+    const std::string_view kind(type);
     const unsigned char* cursor = data;
     X509* certificate = nullptr;
-    if (std::string_view(type) == PEM_STRING_X509) certificate = d2i_X509(nullptr, &cursor, length);
-    if (std::string_view(type) == PEM_STRING_X509_TRUSTED)
-      certificate = d2i_X509_AUX(nullptr, &cursor, length);
+    X509_CRL* revocations = nullptr;
+    if (kind == PEM_STRING_X509) certificate = d2i_X509(nullptr, &cursor, length);
+    if (kind == PEM_STRING_X509_TRUSTED) certificate = d2i_X509_AUX(nullptr, &cursor, length);
+    if (kind == PEM_STRING_X509_CRL) revocations = d2i_X509_CRL(nullptr, &cursor, length);
+    const bool taken = certificate || revocations;
     X509_free(certificate);
+    X509_CRL_free(revocations);
     OPENSSL_free(type);
     OPENSSL_free(header);
     OPENSSL_free(data);
-    if (!certificate) return false;
-    ++certificates;
+    if (!taken) return std::nullopt;
+    certificates += certificate != nullptr;
   }
   // The blocks ran out, rather than one of them being cut short or badly encoded.
   const bool ran_out = ERR_GET_REASON(ERR_peek_last_error()) == PEM_R_NO_START_LINE;
   ERR_clear_error();
-  return ran_out && certificates > 0;
+  if (!ran_out) return std::nullopt;
+  return certificates;
 }
 
 // A relative path is tried beside the settings file first.
@@ -145,8 +152,11 @@ std::string TrustedPem(const toml::table& settings, const std::string& file) {
   if (name.empty()) return "";
   const std::filesystem::path beside = std::filesystem::path(file).parent_path() / name;
   std::string pem = ReadFile(std::filesystem::exists(beside) ? beside.string() : name);
-  if (pem.find("-----BEGIN ") == pem.npos) Refuse(name, "holds no PEM certificate");
-  if (!OnlyCertificates(pem)) Refuse(name, "holds a PEM block that is not a certificate");
+  const std::optional<int> certificates = CountCertificates(pem);
+  if (!certificates) {
+    Refuse(name, "holds a PEM block that is neither a certificate nor a revocation list");
+  }
+  if (*certificates == 0) Refuse(name, "holds no PEM certificate");
   return pem;
 }
 

@@ -106,6 +106,24 @@ TEST_F(Program, PlaysWithoutASoundCardAndSavesWhenItIsTerminatedOrHungUp) {
   }
 }
 
+TEST_F(Program, QuitsAtOnceWhenTerminatedWhileOthersHoldItsLocalHosts) {
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  // Three clients on each local server begin a TLS record, and send a byte of it now and then.
+  // They start in a subshell, so that $! stays the game.
+  const char* hold_the_hosts = R"(
+    until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done
+    ports=$(grep 'local hosts on' said | grep -o '127.0.0.1:[0-9]*' | cut -d: -f2)
+    (for port in $ports; do for client in 1 2 3; do bash -c "
+      exec 3<>/dev/tcp/127.0.0.1/$port && printf '\026\003\001\100\000' >&3 &&
+      for byte in \$(seq 100); do printf a >&3 || exit; sleep 0.2; done" & done; done)
+    sleep 1; date +%s%N >killed; kill -TERM $!)";
+  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose", hold_the_hosts),
+            EXIT_SUCCESS);
+  const auto killed = std::chrono::nanoseconds(std::stoll(ReadFile(folder.File("killed"))));
+  const auto quitting = std::chrono::system_clock::now().time_since_epoch() - killed;
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(quitting).count(), 2000);
+}
+
 TEST_F(Program, ALaunchUrlCannotForgeALineOfTheLogOrSteerTheTerminal) {
   const std::string forged = "2026-01-01 00:00:00.000 error: forged";
   const std::string url = "tidemart://open?a=1\n" + forged + "\x1b[2J";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace tide {
@@ -14,6 +15,7 @@ int unexpected = 0;
 }  // namespace
 
 ExpectedWarnings::ExpectedWarnings(std::string text) : text_(std::move(text)) {
+  if (text_.empty()) throw std::invalid_argument("an expected warning must name its text");
   const std::scoped_lock lock(expecting_mutex);
   expecting.push_back(this);
 }

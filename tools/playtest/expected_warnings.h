@@ -13,8 +13,9 @@ namespace tide {
 
 class ExpectedWarnings {
  public:
-  // With no text, every warning is expected.
-  explicit ExpectedWarnings(std::string text = "");
+  // The warnings that hold `text`, which must not be empty: one that expected every warning
+  // would hide the very ones to look into.
+  explicit ExpectedWarnings(std::string text);
   ~ExpectedWarnings();
   ExpectedWarnings(const ExpectedWarnings&) = delete;
   ExpectedWarnings& operator=(const ExpectedWarnings&) = delete;

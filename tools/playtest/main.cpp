@@ -30,7 +30,8 @@ int main(int argc, char** argv) try {
   parser.require_subcommand(1)->fallthrough();
   options.AddCommonTo(parser);
   parser.add_option("--seed", seed, "One seed gives one outcome");
-  CLI::App* campaign = parser.add_subcommand("campaign", "Plays from a new save to full points");
+  CLI::App* campaign = parser.add_subcommand(
+      "campaign", "Plays to full points, from a new save or on from the one in --data-dir");
   campaign->add_option("--stages", stages)->check(CLI::Range(1, DataCode::USE_MAP_MAX));
   campaign->add_option("--trace", trace, "A file to write the money and points to as they change");
   CLI::App* monkey = parser.add_subcommand("monkey", "Plays amid random taps and restarts");

@@ -45,7 +45,9 @@ class SceneTour : public ShotTour {
     std::string& host = game_.options.settings.config.hosts.data;
     const std::string usual = std::exchange(host, kDeadHost);
     {
-      const ExpectedWarnings failed_download;
+      // The download's failure, and the line that follows it.
+      const ExpectedWarnings failed_download(fmt::format("*** https://{}/", kDeadHost));
+      const ExpectedWarnings failure_told("***** error:exception");
       game_.Launch();
       game_.RunUntil([this] { return game_.GetWorld().Find("ConnectError") != nullptr; });
       if (failed_download.Heard() == 0) throw std::runtime_error("the dead host was never asked");

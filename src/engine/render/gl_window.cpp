@@ -1,12 +1,17 @@
 #include "engine/render/gl_window.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
 namespace tide {
 namespace {
+
+// As many pixels as a 4K screen has: the renderer keeps about 40 bytes for each.
+constexpr float kMostPixels = 3840.0f * 2160.0f;
 
 // With no display SDL falls back on a driver that shows nothing, which nobody could play.
 bool FellBackOnNoDisplay() {
@@ -41,6 +46,13 @@ GlWindow::GlWindow(const WindowOptions& options) {
                              options.width, options.height, flags);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   if (!context_) Fail("no OpenGL ES 3");
+  GLint renderbuffer = 0;
+  GLint texture = 0;
+  GLint viewport[2] = {};
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  longest_side_ = static_cast<float>(std::min({renderbuffer, texture, viewport[0], viewport[1]}));
   SetVsync(options.vsync);
 }
 
@@ -51,6 +63,18 @@ Vec2 GlWindow::PixelSize() const {
   int height = 0;
   SDL_GL_GetDrawableSize(window_, &width, &height);
   return Vec2(width, height);
+}
+
+Vec2 GlWindow::FitPixelSize() {
+  const Vec2 pixels = glm::max(PixelSize(), Vec2(1));
+  const float scale = std::min({1.0f, longest_side_ / pixels.x, longest_side_ / pixels.y,
+                                std::sqrt(kMostPixels / (pixels.x * pixels.y))});
+  if (scale == 1.0f) return pixels;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  SDL_SetWindowSize(window_, static_cast<int>(width * scale), static_cast<int>(height * scale));
+  return glm::max(glm::floor(pixels * scale), Vec2(1));
 }
 
 bool GlWindow::SetVsync(bool vsync) { return SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0; }

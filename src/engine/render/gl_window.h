@@ -30,6 +30,10 @@ class GlWindow {
   SDL_Window* Handle() const { return window_; }
   // In pixels, which on a dense display are more than the units of the window's events.
   Vec2 PixelSize() const;
+  // Shrinks the window, keeping its shape, once a window manager or a tool has made it larger
+  // than the context can draw or a sane amount of memory holds. Gives the size in pixels to draw
+  // at, which keeps within those bounds even while the window refuses to shrink.
+  Vec2 FitPixelSize();
   // False when the driver cannot wait for the display, and the caller must pace the frames.
   bool SetVsync(bool vsync);
   // Shows what was drawn.
@@ -41,6 +45,8 @@ class GlWindow {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  // The longest side that every buffer of the renderer, and its viewport, can take.
+  float longest_side_ = 0;
 };
 
 }  // namespace tide

@@ -86,8 +86,9 @@ void GameCode::HideMarkers() {
                  "MobAgentTarget/Center"});
     hide(objectMap->Child("MyselfStartPosition"));
     hide_groups({"WorkerAgentTarget", "StaffAgentTarget", "DeliveryAgentTarget", "DropPosition"});
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
     // A marker that shows is no reason to keep the player out of the stage.
+    LogWarning("the markers of stage {} are not all hidden: {}", map_index, failure.what());
   }
 }
 

@@ -45,8 +45,9 @@ void GACode::SendDesignEvent(const std::vector<std::string>& values,
   for (const std::string& part : values) text += text.empty() ? part : ":" + part;
   try {
     Sdk(*this).SendDesignEvent(text, eventValue);
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
     // A lost event must not cost the player the step that sent it.
+    LogWarning("### analytics event {} was lost: {}", text, failure.what());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "stand_ins/hosts/local_hosts.h"
 
 #include "engine/core/assets.h"
+#include "engine/core/log.h"
 #include "stand_ins/hosts/data_host.h"
 #include "stand_ins/hosts/region_service.h"
 
@@ -31,6 +32,7 @@ LocalHosts::LocalHosts(const StandInSettings& settings, const std::string& langu
 }
 
 void LocalHosts::StandInFor(AppConfig::Hosts& hosts) const {
+  LogInfo("local hosts on {}, their pages on {}", services_.Authority(), site_.Authority());
   if (hosts.data.empty()) hosts.data = services_.Authority();
   if (hosts.region.empty()) hosts.region = services_.Authority();
   if (hosts.backend.empty()) hosts.backend = "https://" + services_.Authority();

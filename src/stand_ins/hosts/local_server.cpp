@@ -1,18 +1,21 @@
 #include "stand_ins/hosts/local_server.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
+
+#include <optional>
+#include <set>
 
 #include "engine/core/log.h"
 #include "stand_ins/hosts/certificate.h"
+#include "stand_ins/hosts/connection.h"
+#include "stand_ins/hosts/connection_threads.h"
 
 namespace tide {
 namespace {
 
 constexpr const char* kAddress = "127.0.0.1";
-constexpr std::size_t kThreads = 3;
 constexpr std::size_t kMaxRequestBytes = 64 << 10;
-// The longest that a caller who connects and says nothing can hold up the end of the game.
-constexpr time_t kIdleSeconds = 1;
 constexpr int kServerError = 500;
 
 httplib::Server::Handler Adapt(LocalServer::Handler handler, std::mutex& handling) {
@@ -31,30 +34,88 @@ httplib::Server::Handler Adapt(LocalServer::Handler handler, std::mutex& handlin
   };
 }
 
+SSL_CTX* TlsFor(const Certificate& certificate) {
+  SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
+  if (!tls || !SSL_CTX_set_min_proto_version(tls, TLS1_2_VERSION) ||
+      SSL_CTX_use_certificate(tls, certificate.Public()) != 1 ||
+      SSL_CTX_use_PrivateKey(tls, certificate.Key()) != 1) {
+    SSL_CTX_free(tls);
+    throw std::runtime_error("cannot set up TLS for the local hosts");
+  }
+  SSL_CTX_set_options(tls, SSL_OP_NO_COMPRESSION);
+  return tls;
+}
+
 }  // namespace
 
-LocalServer::LocalServer(Transport transport) {
-  if (transport == Transport::kTls) {
-    const Certificate certificate;
-    certificate_pem_ = certificate.Pem();
-    server_ = std::make_unique<httplib::SSLServer>(certificate.Public(), certificate.Key());
-  } else {
-    server_ = std::make_unique<httplib::Server>();
+// Answers one request on each connection, and holds on to the connections that it answers, so
+// that closing cuts them off.
+class LocalServer::Door final : public httplib::Server {
+ public:
+  // Plain text without a certificate.
+  explicit Door(const Certificate* certificate)
+      : tls_(certificate ? TlsFor(*certificate) : nullptr, SSL_CTX_free) {}
+
+  // Gives the port, or below 0.
+  int BindToAnyPort() {
+    const int port = bind_to_any_port(kAddress);
+    // Many clients that connect at once would overflow the library's short queue, and a client
+    // that comes after them would wait for its second try, a second later.
+    if (port >= 0 && ::listen(svr_sock_, SOMAXCONN) != 0) return -1;
+    return port;
   }
-  server_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+
+  // Cuts off each connection held, turns away those to come, and stops listening.
+  void Close() {
+    {
+      const std::scoped_lock lock(holding_);
+      closing_ = true;
+      for (Connection* connection : held_) connection->CutOff();
+    }
+    stop();
+  }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    Connection connection(socket, tls_.get());
+    {
+      const std::scoped_lock lock(holding_);
+      if (closing_) return false;
+      held_.insert(&connection);
+    }
+    bool closed = false;
+    const bool answered = connection.Open() &&
+                          process_request(connection, /*close_connection=*/true, closed, nullptr);
+    const std::scoped_lock lock(holding_);
+    held_.erase(&connection);
+    return answered;
+  }
+
+  std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls_;
+  std::mutex holding_;
+  std::set<Connection*> held_;
+  bool closing_ = false;
+};
+
+LocalServer::LocalServer(Transport transport) {
+  std::optional<Certificate> certificate;
+  if (transport == Transport::kTls) {
+    certificate.emplace();
+    certificate_pem_ = certificate->Pem();
+  }
+  server_ = std::make_unique<Door>(certificate ? &*certificate : nullptr);
+  server_->new_task_queue = [] { return new ConnectionThreads; };
   server_->set_socket_options([](socket_t) {});  // the default lets others share the port
   server_->set_tcp_nodelay(true);
-  server_->set_keep_alive_max_count(1);
-  server_->set_keep_alive_timeout(kIdleSeconds);
   server_->set_payload_max_length(kMaxRequestBytes);
-  const int port = server_->bind_to_any_port(kAddress);
+  const int port = server_->BindToAnyPort();
   if (port < 0) throw std::runtime_error("cannot start the local hosts on 127.0.0.1");
   authority_ = fmt::format("{}:{}", kAddress, port);
 }
 
 LocalServer::~LocalServer() {
   Start();  // only a running server gives its port back
-  server_->stop();
+  server_->Close();
   listener_.join();
 }
 

@@ -7,14 +7,11 @@
 #include <string>
 #include <thread>
 
-namespace httplib {
-class Server;
-}
-
 namespace tide {
 
 // A web server on a free port of 127.0.0.1. Add the routes, then start it. Handlers run on the
-// server's threads, one at a time, until it is destroyed.
+// server's threads, one at a time, until it is destroyed. Each client has a few seconds to send
+// its request and take the reply, and destroying the server cuts off those that it still holds.
 class LocalServer {
  public:
   struct Request {
@@ -51,7 +48,9 @@ class LocalServer {
   const std::string& CertificatePem() const { return certificate_pem_; }
 
  private:
-  std::unique_ptr<httplib::Server> server_;
+  class Door;
+
+  std::unique_ptr<Door> server_;
   std::string authority_;
   std::string certificate_pem_;
   std::mutex handling_;
