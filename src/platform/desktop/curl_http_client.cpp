@@ -1,10 +1,13 @@
 #include "platform/desktop/curl_http_client.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include "platform/desktop/loopback.h"
@@ -35,6 +38,28 @@ std::string Encode(const HttpForm& form) {
 // Close-on-exec, so that no program that the game starts holds a connection of the game.
 curl_socket_t OpenSocket(void* /*unused*/, curlsocktype /*purpose*/, curl_sockaddr* address) {
   return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
+// What each descriptor of this process names; the listing's own is gone once it ends.
+std::map<int, std::filesystem::path> Descriptors() {
+  std::map<int, std::filesystem::path> held;
+  std::error_code gone;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", gone)) {
+    const std::filesystem::path target = std::filesystem::read_symlink(entry.path(), gone);
+    if (!gone) held[std::stoi(entry.path().filename())] = target;
+  }
+  return held;
+}
+
+// libcurl opens the wake-up pair of a multi handle without close-on-exec; mark what it opened.
+CURLM* MultiClosedOnExec() {
+  const std::map<int, std::filesystem::path> before = Descriptors();
+  CURLM* multi = curl_multi_init();
+  for (const auto& [descriptor, target] : Descriptors()) {
+    const auto was = before.find(descriptor);
+    if (was == before.end() || was->second != target) fcntl(descriptor, F_SETFD, FD_CLOEXEC);
+  }
+  return multi;
 }
 
 }  // namespace
@@ -121,7 +146,7 @@ class CurlHttpClient::Transfer : public HttpExchange {
 };
 
 CurlHttpClient::CurlHttpClient(std::string trusted_pem) : trusted_pem_(std::move(trusted_pem)) {
-  multi_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
+  multi_ = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? MultiClosedOnExec() : nullptr;
   if (!multi_) throw std::runtime_error("cannot start libcurl");
 }
 

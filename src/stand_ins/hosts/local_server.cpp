@@ -1,5 +1,6 @@
 #include "stand_ins/hosts/local_server.h"
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <openssl/ssl.h>
 
@@ -33,6 +34,10 @@ httplib::Server::Handler Adapt(LocalServer::Handler handler, std::mutex& handlin
     }
   };
 }
+
+// The library accepts without close-on-exec, and a program that the game starts must not hold a
+// client of the game's hosts.
+void CloseOnExec(socket_t socket) { ::fcntl(socket, F_SETFD, FD_CLOEXEC); }
 
 SSL_CTX* TlsFor(const Certificate& certificate) {
   SSL_CTX* tls = SSL_CTX_new(TLS_server_method());
@@ -77,6 +82,7 @@ class LocalServer::Door final : public httplib::Server {
 
  private:
   bool process_and_close_socket(socket_t socket) override {
+    CloseOnExec(socket);
     Connection connection(socket, tls_.get());
     {
       const std::scoped_lock lock(holding_);
