@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "driver/temp_folder.h"
@@ -201,14 +202,16 @@ TEST_F(Program, KeepsItsFolderAndFilesFromOtherUsersWhateverTheUmask) {
   for (const char* made : {"new", "new/data"}) {
     EXPECT_EQ(mode(folder.File(made)), perms::owner_all) << made;
   }
-  int files = 0;
   for (const char* data : {"new/data", "data"}) {
+    std::set<std::string> names;
     for (const auto& file : std::filesystem::directory_iterator(folder.File(data))) {
       EXPECT_EQ(mode(file), perms::owner_read | perms::owner_write) << file.path();
-      ++files;
+      names.insert(file.path().filename());
     }
+    // What every start has made by the time the stage is played; the rest come as they are needed.
+    EXPECT_THAT(names, testing::IsSupersetOf({"prefs.sqlite", "tidemart.log", "events.jsonl"}))
+        << data;
   }
-  EXPECT_GE(files, 2 * 6);
 }
 
 // Here another program keeps the save locked for longer than the game waits; a full disk fails
