@@ -126,6 +126,11 @@ class DataCode : public Component {
 
   // The seconds to the next interstitial, once the player has had that many.
   int BreakTimeAfter(int breaks) const;
+  // The most seconds that any boost is sold for, by a drop or by the speed offer.
+  int LongestBoost() const {
+    return std::max(
+        {DROP_SPEED_EQUIPMENT_TIME, DROP_CAPACITY_EQUIPMENT_TIME, DROP_X2_EQUIPMENT_TIME});
+  }
 
   // --- Stages
 

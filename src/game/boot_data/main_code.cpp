@@ -1,5 +1,7 @@
 #include "game/boot_data/main_code.h"
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "game/boot_data/sound_code.h"
@@ -34,7 +36,12 @@ void MainCode::SaveSuperData() { SaveGlobals(*this, GetWorld().Service<Preferenc
 
 void MainCode::LoadData(int _map_index) {
   mender_.TellNotNumbers(LoadStage(*this, _map_index, GetWorld().Service<Preferences>()));
-  if (_map_index < DataCode::USE_MAP_MAX) mender_.MendStage(*this, _map_index);
+  if (_map_index >= DataCode::USE_MAP_MAX) return;
+  // The boosts are measured by the balance. Until it is in, they are left for the loads of the
+  // scenes that come after it.
+  const int longest_boost =
+      dataCode->loaded ? dataCode->LongestBoost() : std::numeric_limits<int>::max();
+  mender_.MendStage(*this, _map_index, longest_boost);
 }
 
 void MainCode::SaveData(bool _now, int _map_index) {

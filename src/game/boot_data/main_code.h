@@ -54,6 +54,7 @@ class MainCode : public Component, public PackTexts, public GlobalValues, public
   bool first_pushed_button_stage = false;
   bool offline_check = false;  // an absence is waiting to be paid for
   int offline_sec = 0;
+  bool new_income = false;  // an absence has been paid for, and the stage map has not shown it
   float passed_sec_timer = 0;
   int passed_sec = 0;  // played or away, since the daily stamps last took them
   float icon_ad_show_time = 0;
@@ -77,11 +78,13 @@ class MainCode : public Component, public PackTexts, public GlobalValues, public
 
   // --- Time away (main_code_income.cpp)
 
-  // Counts the last absence, and forgets its start once nothing is left to pay for it.
+  // Counts the last absence and settles it at once: pays for it, or forgets its start when it is
+  // too short to pay. A first start can pay only once the balance is in.
   void IncomeResume();
   // Keeps the time played toward the next daily stamp, and when the absence begins.
   void IncomeSuspend();
-  // Adds the income of the last absence to every entered stage, once. True when it did.
+  // Adds the income of the last absence to every entered stage, once, and forgets its start; all
+  // is saved in the same commit. Nothing before the balance is in. True when it paid.
   bool IncomeAdd();
   // The idle-income level that the balance is read at: the saved one, or the top of a balance
   // with fewer levels.

@@ -42,8 +42,10 @@ void MainCode::IncomeResume() {
   // A clock that was set back counts as no time away.
   offline_sec = Saturated(now - std::clamp(*quit_time, now - std::numeric_limits<int>::max(), now));
   passed_sec = Saturated(std::int64_t{passed_sec} + offline_sec);
-  // Kept, the start of an absence too short to pay would count the play that follows as away.
-  if (offline_sec < kShortestPaidAbsence) ForgetQuitTime();
+  // Settled at once, so that no crash before a later payment can leave its start in the save, to
+  // count the play that follows as time away too.
+  if (offline_sec < kShortestPaidAbsence) return ForgetQuitTime();
+  IncomeAdd();
 }
 
 void MainCode::IncomeSuspend() {
@@ -54,7 +56,8 @@ void MainCode::IncomeSuspend() {
 }
 
 bool MainCode::IncomeAdd() {
-  if (!offline_check || data_quit_unixtime.empty() || offline_sec < kShortestPaidAbsence) {
+  if (!offline_check || data_quit_unixtime.empty() || offline_sec < kShortestPaidAbsence ||
+      !dataCode->loaded) {
     return false;
   }
   offline_check = false;  // first, so that a data error in one stage cannot pay the others twice
@@ -68,6 +71,7 @@ bool MainCode::IncomeAdd() {
     SaveData(true, stage);
   }
   ForgetQuitTime();
+  new_income = true;
   return true;
 }
 

@@ -125,6 +125,7 @@ void ResourceCode::StartPlay() {
   SetEnabled(false);  // once only, even if a step throws
   RecordStart();
   WindTimers();
+  mainCode->IncomeAdd();  // the absence that this start ends, now that the balance can price it
   mainCode->gaCode->TestName(mainCode->config_name);
   mainCode->mobileNotificationsCode->CallRequestAuthorization_Android();
   CheckData();

@@ -49,7 +49,7 @@ void SavedValueMender::MendGlobals(GlobalValues& values) {
   Mend(values.data_skin_token, 0, DataCode::TOKEN_MAX, "data_skin_token");
 }
 
-void SavedValueMender::MendStage(StageValues& values, int stage) {
+void SavedValueMender::MendStage(StageValues& values, int stage, int longest_boost) {
   using Stage = StageValues;
   const auto key = [stage](const char* family) { return fmt::format("{}[{}]", family, stage); };
 #define RANGE(field, low, high) Mend(values.field.at(stage), low, high, key(#field))
@@ -97,9 +97,9 @@ void SavedValueMender::MendStage(StageValues& values, int stage) {
   RANGE(data_package_stock, 0, Stage::kStationMax);
   RANGE(data_package_box_in_stock, 0, Stage::kBoxesPerLot);
   RANGE(data_package_lot, 0, Stage::kStationMax);
-  RANGE(data_boost_speed_sec, 0, kUnbounded);
-  RANGE(data_boost_capacity_sec, 0, kUnbounded);
-  RANGE(data_boost_x2_sec, 0, kUnbounded);
+  RANGE(data_boost_speed_sec, 0, longest_boost);
+  RANGE(data_boost_capacity_sec, 0, longest_boost);
+  RANGE(data_boost_x2_sec, 0, longest_boost);
 #undef RANGE
 }
 

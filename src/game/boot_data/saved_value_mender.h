@@ -18,7 +18,8 @@ namespace tide {
 class SavedValueMender {
  public:
   void MendGlobals(GlobalValues& values);
-  void MendStage(StageValues& values, int stage);
+  // No boost keeps more seconds than `longest_boost`.
+  void MendStage(StageValues& values, int stage, int longest_boost);
   // The keys that a load read as 0 because they held no number.
   void TellNotNumbers(const std::vector<std::string>& keys);
 

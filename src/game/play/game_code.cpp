@@ -154,7 +154,6 @@ void GameCode::UpdatePlay() {
   CountDown(se_timer, DeltaTime());
   RunTicks();
   RefreshSubShopButton();
-  mainCode->IncomeAdd();
   if (mainCode->data_income[map_index] >= 1) OpenWindowIncome(true);
   if (window_skin) SkinSelectRefresh();
   RunIconAd();

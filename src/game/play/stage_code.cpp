@@ -139,6 +139,7 @@ void StageCode::OnCreate() {
 void StageCode::OnFirstFrame() {
   UtilityCode::SetAnimation(*objectUICartain, "anim_ui_cartain_default");
   for (int stage = 0; stage < DataCode::MAP_MAX; ++stage) mainCode->LoadData(stage);
+  mainCode->new_income = false;
   MapRefresh();
   objectUIWindowEntry->SetActive(false);
   objectUIWindowReward->SetActive(false);
@@ -155,7 +156,7 @@ void StageCode::OnFrame() {
       if (RunCurtain("anim_ui_cartain_open")) ChangeState(STATE_MAIN);
       return;
     case STATE_MAIN:
-      if (!mainCode->IncomeAdd()) return;
+      if (!std::exchange(mainCode->new_income, false)) return;
       MapRefresh();
       if (window_upgrade) UpgradeWindowRefresh(selected_index);
       return;

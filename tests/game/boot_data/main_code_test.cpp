@@ -140,8 +140,7 @@ TEST_F(TimeAway, EarnsInWholeTensOfSecondsUpToTheCapOnStagesThatWereEntered) {
     game.clock.Advance(away);
     StartWithoutPlay(PreparedSave().With("data_income[0]", 0));
     EXPECT_GE(game.Main().passed_sec, 0);
-    EXPECT_EQ(game.Main().IncomeAdd(), income > 0);
-    EXPECT_FALSE(game.Main().IncomeAdd());
+    EXPECT_FALSE(game.Main().IncomeAdd()) << "the start has paid";
     EXPECT_EQ(game.Prefs().GetInt("data_income[0]"), income);
     EXPECT_EQ(game.Main().data_income[1], 0);
   }
@@ -171,7 +170,6 @@ TEST_F(TimeAway, IsCountedInUtcAndASaveOfAnEarlierBuildInLocalTimeIsReadAsSuch) 
   StartWithoutPlay(Entered().With("data_quit_unixtime", earlier_quit));
   const int rate = game.Data().GetDataMap_Per10Sec(0, 0);
   EXPECT_EQ(game.Main().offline_sec, kFourMinutes.count()) << "an earlier build's local seconds";
-  EXPECT_TRUE(game.Main().IncomeAdd());
   EXPECT_EQ(game.Main().data_income[0], 24 * rate);
 
   const struct {
@@ -185,7 +183,6 @@ TEST_F(TimeAway, IsCountedInUtcAndASaveOfAnEarlierBuildInLocalTimeIsReadAsSuch) 
     game.clock.Advance(away);
     StartWithoutPlay(Entered());
     EXPECT_EQ(game.Main().offline_sec, away.count());
-    EXPECT_EQ(game.Main().IncomeAdd(), away >= 180s);
     EXPECT_EQ(game.Main().data_income[0], away >= 180s ? 24 * rate : 0);
   }
 }

@@ -33,6 +33,7 @@ TEST_F(SavedMending, AmountsBeyondReachArePlayedFromTheirRangeAndToldOnce) {
     int saved;
     int mended;
   };
+  constexpr int kLongestBoost = -1;  // the most seconds that the balance sells a boost for
   const Case cases[] = {{"data_money[0]", std::numeric_limits<int>::min(), 0},
                         {"data_money[0]", DataCode::MONEY_MAX + 1, DataCode::MONEY_MAX},
                         {"data_ticket", 123'456, DataCode::TICKET_MAX},
@@ -44,7 +45,10 @@ TEST_F(SavedMending, AmountsBeyondReachArePlayedFromTheirRangeAndToldOnce) {
                         {"data_package_box_in_stock[0]", 5, PackageCode::BOX_IN_STOCK_MAX},
                         {"data_table_dust[0][0]", -3, 0},
                         {"data_counter_output_money[0]", -100, 0},
-                        {"data_site_level[0]", -1, 0}};
+                        {"data_site_level[0]", -1, 0},
+                        {"data_boost_x2_sec[0]", std::numeric_limits<int>::max(), kLongestBoost},
+                        {"data_boost_capacity_sec[0]", 100'000, kLongestBoost},
+                        {"data_boost_speed_sec[0]", -30, 0}};
   for (const auto& [key, saved, mended] : cases) {
     SCOPED_TRACE(key);
     const int told = Told(key);
@@ -53,7 +57,8 @@ TEST_F(SavedMending, AmountsBeyondReachArePlayedFromTheirRangeAndToldOnce) {
     EXPECT_EQ(Told(key), told + 1);
     game.Main().SaveData(true, 0);
     game.Main().SaveSuperData();
-    EXPECT_EQ(game.Prefs().GetInt(key), mended);
+    EXPECT_EQ(game.Prefs().GetInt(key),
+              mended == kLongestBoost ? game.Data().LongestBoost() : mended);
     game.Quit();
   }
   EXPECT_EQ(log.Count("out of range"), std::ssize(cases));
@@ -61,8 +66,10 @@ TEST_F(SavedMending, AmountsBeyondReachArePlayedFromTheirRangeAndToldOnce) {
   Enter(OpenShop()
             .With("data_money[0]", -1)
             .With("data_counter_stock[0]", -4)
-            .With("data_package_lot[0]", 60));
+            .With("data_package_lot[0]", 60)
+            .With("data_boost_x2_sec[0]", std::numeric_limits<int>::max()));
   EXPECT_EQ(Play().Money(), 0);
+  EXPECT_NEAR(Myself().drop_x2_equipment_timer, game.Data().LongestBoost(), 1);
   EXPECT_EQ(Play().objectCounter->stock.count, 0);
   EXPECT_EQ(Play().objectPackage->lot.count, PackageCode::LOT_MAX);
   EXPECT_EQ(Play().objectUIMoneyBase->Get<Text>("base/tmp").GetText(), "0");

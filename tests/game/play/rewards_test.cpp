@@ -263,28 +263,38 @@ TEST_P(Rewards, EachRewardReachesTheSaveWithWhatPaidForIt) {
 }
 
 TEST_F(Offers, AnAdWatchedToItsRewardPaysThoughTheGameEndsBeforeTheAdCloses) {
-  for (const bool suspended : {false, true}) {
-    SCOPED_TRACE(suspended ? "suspended and then killed" : "quit");
+  enum End { kQuit, kSuspendAndKill, kSuspendThenCloseTheAd };
+  constexpr const char* kEnds[] = {"quit", "suspended and killed", "suspended, then the ad closes"};
+  for (const End end : {kQuit, kSuspendAndKill, kSuspendThenCloseTheAd}) {
+    SCOPED_TRACE(kEnds[end]);
     Enter(Shop());
     const int money = Play().Money();
+    const int ads = game.Main().data_reward_count;
     const int prize = OpenDrop(DropCode::DROP_TYPE_MONEY, &MainCode::drop_money_time).param0;
     game.TapWhenReady("WindowDrop/base/mat_money/btn_play");
     ASSERT_TRUE(game.RunUntil([&] { return game.Get<MaxCode>("MaxCode").rewarded_dismissed; }));
     ASSERT_TRUE(game.AdShowing());
-    if (suspended) {
-      game.Suspend();
-      game.Resume();
-      game.FinishAd();
-      game.RunFor(1s);
-      EXPECT_EQ(Play().Money(), money + prize) << "paid once, though the ad closes after";
-      game.Suspend();
-      game.Kill();
-    } else {
-      game.Quit();
+    switch (end) {
+      case kQuit:
+        game.Quit();
+        break;
+      case kSuspendAndKill:
+        game.Suspend();
+        game.Kill();
+        break;
+      case kSuspendThenCloseTheAd:
+        game.Suspend();
+        EXPECT_EQ(Play().Money(), money + prize) << "paid on the suspend";
+        game.Resume();
+        game.FinishAd();
+        game.RunFor(1s);
+        EXPECT_EQ(Play().Money(), money + prize) << "and not again when the ad closes";
+        game.Kill();
+        break;
     }
     Enter({});
     EXPECT_EQ(Play().Money(), money + prize);
-    EXPECT_EQ(game.Main().data_reward_count, 1 + suspended);
+    EXPECT_EQ(game.Main().data_reward_count, ads + 1);
     game.Quit();
   }
 }

@@ -151,16 +151,25 @@ TEST_F(StageMap, WithNoTicketOnlyAnAdWatchedToItsEndUnlocks) {
   EXPECT_EQ(Saved("data_map_index"), 2);
 }
 
-TEST_F(StageMap, AnUnlockThatAnAdHasEarnedIsKeptThoughTheGameQuitsBeforeTheAdCloses) {
-  OpenMap(Voyage(2, 1));
-  Tap("ButtonStage2");
-  Tap("btn_EnterPlay");
-  ASSERT_TRUE(game.RunUntil([&] { return game.Get<MaxCode>("MaxCode").rewarded_dismissed; }));
-  ASSERT_TRUE(game.AdShowing());
-  game.Quit();
-  game.Launch();
-  EXPECT_EQ(Saved("data_open[2]"), 2);
-  EXPECT_EQ(Saved("data_map_index"), 2);
+TEST_F(StageMap, AnUnlockThatAnAdHasEarnedIsKeptThoughTheGameEndsBeforeTheAdCloses) {
+  for (const bool suspended : {false, true}) {
+    SCOPED_TRACE(suspended ? "suspended and killed" : "quit");
+    OpenMap(Voyage(2, 1).With("data_map_index", 1));
+    Tap("ButtonStage2");
+    Tap("btn_EnterPlay");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Get<MaxCode>("MaxCode").rewarded_dismissed; }));
+    ASSERT_TRUE(game.AdShowing());
+    if (suspended) {
+      game.Suspend();
+      game.Kill();
+    } else {
+      game.Quit();
+    }
+    game.Launch();
+    EXPECT_EQ(Saved("data_open[2]"), 2);
+    EXPECT_EQ(Saved("data_map_index"), 2);
+    game.Kill();
+  }
 }
 
 TEST_F(StageMap, WithNoTicketAndNoAdTheWindowStaysOpen) {

@@ -87,6 +87,40 @@ TEST_F(Windows, CollectedIncomeAndAClaimedStampAreKeptOnceThroughACrash) {
   EXPECT_EQ(game.Main().data_shop_daily_status, (std::array{2, 0, 0, 0}));
 }
 
+// Before play has begun, or while an ad covers it, a crash must not leave the start of the
+// absence in the save: the next start would count the run that followed as time away too.
+TEST_F(Windows, AnAbsenceIsPaidOnceThoughTheRunAfterItEndsInACrashBeforePlayGoesOn) {
+  constexpr std::chrono::seconds kAway = 200s;  // 20 payments, well under the cap
+  const PreparedSave save =
+      GrownShop().With("data_open[0]", 2).With("data_continue[0]", 1).With("data_income[0]", 0);
+  for (const bool resumed : {false, true}) {
+    SCOPED_TRACE(resumed ? "resumed during an ad" : "started and killed in the curtain");
+    if (!resumed) {
+      const std::string quit = std::to_string(game.clock.UtcSeconds() - kAway.count());
+      game.Start(save.With("data_quit_unixtime", quit).With("data_quit_utc", 1));
+      ASSERT_NE(Play().state, GameCode::STATE_PLAY);
+    } else {
+      Enter(save.With("data_quit_unixtime", ""));
+      game.Main().break_time = 0;
+      ASSERT_TRUE(game.RunUntil([&] { return game.AdShowing(); }, 2s));
+      game.Suspend();
+      game.clock.Advance(kAway);
+      game.Resume();
+      game.RunFor(60s);
+      ASSERT_TRUE(game.AdShowing());
+    }
+    const int income = 20 * game.Data().GetDataMap_Per10Sec(0, 0);
+    game.Kill();
+    game.clock.Advance(100s);  // after a crash, no absence is known to have begun
+    Enter({});
+    EXPECT_EQ(game.Main().data_income[0], income);
+    const int money = Play().Money();
+    TapTwice("WindowIncome/base/mat/btn_get");
+    EXPECT_EQ(Play().Money(), money + income);
+    game.Quit();
+  }
+}
+
 TEST_F(Windows, ALookIsBoughtWithTokensAndWorn) {
   constexpr int kGoldfish = 6;  // costs two
   Enter(GrownShop().With("data_token", 3));
