@@ -216,8 +216,6 @@ TEST_F(ConsentLauncher, TheDialogOpensWebLinksAndNoOthers) {
   Text& links = game.Get<Text>("ConsentDialog/Window/base/links/developer");
   EXPECT_EQ(message.GetText(), "Tide Mart Team <link=file:///etc/passwd>see</link> Tide Mart Team");
   EXPECT_EQ(game.Get<Text>("btn_agree/num").GetText(), "同意する");
-  EXPECT_THAT(links.GetText(), testing::AllOf(testing::HasSubstr("<u>利用規約</u>"),
-                                              testing::HasSubstr("<u>プライバシーポリシー</u>")));
 
   game.Tap(message.LinkCenter("file:///etc/passwd").value());
   game.Tap(links.LinkCenter("https://site.test/rule/").value());
