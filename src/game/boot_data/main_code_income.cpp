@@ -50,8 +50,11 @@ void MainCode::IncomeResume() {
 
 void MainCode::IncomeSuspend() {
   CountDailyWait();
-  data_quit_unixtime = utilityCode->GetNowUnixTime();
-  data_quit_utc = 1;
+  // An absence that waits for the balance to be paid for goes on through this one.
+  if (!offline_check) {
+    data_quit_unixtime = utilityCode->GetNowUnixTime();
+    data_quit_utc = 1;
+  }
   SaveSuperData();
 }
 

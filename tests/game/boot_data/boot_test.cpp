@@ -254,6 +254,26 @@ TEST_F(Boot, ASilentHostIsGivenNinetySeconds) {
   EXPECT_TRUE(game.RunUntilScene("game"));
 }
 
+TEST_F(Boot, AnAbsenceIsPaidInFullThoughTheGameIsSuspendedWhileTheBalanceIsOnItsWay) {
+  constexpr std::chrono::seconds kAway = 200s;
+  std::promise<void> answer;
+  stall = answer.get_future();
+  LaunchWithoutPlay(
+      PreparedSave()
+          .With("data_open[0]", 2)
+          .With("data_continue[0]", 1)
+          .With("data_income[0]", 0)
+          .With("data_quit_utc", 1)
+          .With("data_quit_unixtime", std::to_string(game.clock.UtcSeconds() - kAway.count())));
+  ASSERT_TRUE(game.RunUntilScene("resource"));
+  game.Suspend();
+  game.clock.Advance(10s);
+  game.Resume();
+  answer.set_value();
+  ASSERT_TRUE(game.RunUntilScene("game"));
+  EXPECT_EQ(game.Main().data_income[0], 21 * game.Data().GetDataMap_Per10Sec(0, 0));
+}
+
 TEST(BalanceCells, AreDecodedOnEachCallAndAnErrorNamesItsPlace) {
   DataCode data;
   const auto read = [&](const char* path, const json& cell) {
