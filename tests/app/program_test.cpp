@@ -158,9 +158,17 @@ TEST_F(Program, RefusesToPlayOnASaveThatCannotBeWritten) {
 // A pipe would hold the open, or each read, until someone wrote into it; a link would lead the
 // game's writes, or its reads of a key, into another file or a device.
 TEST_F(Program, RefusesToStartWhereOneOfItsFilesIsNoRegularFile) {
-  const char* const names[] = {"tidemart.log",   "events.jsonl",       "notifications.json",
-                               "device.key",     "prefs.sqlite",       "prefs.sqlite-wal",
-                               "backend.sqlite", "backend.sqlite-wal", "lock"};
+  const char* const names[] = {"tidemart.log",
+                               "events.jsonl",
+                               "notifications.json",
+                               "device.key",
+                               "prefs.sqlite",
+                               "prefs.sqlite-wal",
+                               "prefs.sqlite-shm",
+                               "backend.sqlite",
+                               "backend.sqlite-wal",
+                               "backend.sqlite-shm",
+                               "lock"};
   const std::string data = folder.File("data");
   for (const bool pipe : {true, false}) {
     for (const char* name : names) {

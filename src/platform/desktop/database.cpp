@@ -12,8 +12,8 @@
 namespace tide {
 namespace {
 
-// The files that SQLite reads beside the database. The shared memory file is only mapped.
-constexpr const char* kCompanions[] = {"-wal", "-journal"};
+// The files that SQLite opens beside the database.
+constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 void Bind(sqlite3_stmt* statement, int place, const Database::Value& value) {
   if (const auto* integer = std::get_if<std::int64_t>(&value)) {

@@ -90,7 +90,9 @@ void SqlitePreferences::SaveLast() {
 }
 
 void SqlitePreferences::Commit() {
-  if (changed_.empty() || replaced_ || FoundReplaced()) return;
+  // Looked for at every save: a game that has nothing to save may still have its write-ahead log
+  // beside the file, to be played into another one at the next start.
+  if (replaced_ || FoundReplaced() || changed_.empty()) return;
   try {
     database_->Transaction([this] {
       for (const std::string& key : changed_) Write(key);

@@ -44,8 +44,9 @@ class SqlitePreferences : public Preferences {
   void Save() override;
   // The last save, which waits for a lock as the start does.
   void SaveLast();
-  // Empty while every change has reached the file; else why the last save did not.
-  std::string Unsaved() const { return changed_.empty() ? "" : why_unsaved_; }
+  // Empty while every change has reached the file, or once the file was found replaced, which
+  // is told then and leaves the file that is there whole; else why the last save did not.
+  std::string Unsaved() const { return changed_.empty() || replaced_ ? "" : why_unsaved_; }
 
  private:
   // What tells one file from another, and whether it changed since it was last seen.

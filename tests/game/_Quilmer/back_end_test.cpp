@@ -12,6 +12,7 @@
 #include "game/_Quilmer/Scripts/Controller/quilmer_controller.h"
 #include "game/_Quilmer/Scripts/Service/quilmer_store_service.h"
 #include "game/services/quilmer_code.h"
+#include "platform/desktop/database.h"
 #include "stand_ins/hosts/local_server.h"
 #include "support/game_test.h"
 
@@ -484,8 +485,9 @@ TEST_F(BackEndClient, ADamagedFileOfTheLocalBackEndIsMovedAsideAndANewOneBegun) 
 }
 
 TEST_F(BackEndClient, ABrokenBackEndClosesTheStoreButNotTheGame) {
-  // A folder in the place of its shared memory file takes no write, even from root.
-  std::filesystem::create_directory(game.options.data_dir + "/backend.sqlite-shm");
+  // A sound file whose table of users is another program's view, which takes no write.
+  Database(game.options.data_dir + "/backend.sqlite")
+      .Run("CREATE VIEW users AS SELECT 1 AS id, '' AS token_digest");
   Boot();
   EXPECT_FALSE(Code().init);
   Offer(DataCode::PRODUCT_TICKET10);

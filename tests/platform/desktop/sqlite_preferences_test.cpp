@@ -126,14 +126,17 @@ TEST_F(PreferencesFile, OneReplacedWhileTheGameRunsIsLeftAsItIsFound) {
     } else {
       std::filesystem::copy_file(backup, path, std::filesystem::copy_options::overwrite_existing);
     }
+    running.Save();  // with nothing new to save, as on the stage map
+    EXPECT_EQ(log.Count("was replaced"), ++replaced);
+    // So a game killed now leaves nothing of its own to be played into that file.
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
     for (const int money : {7, 8}) {
       running.SetInt("money", money);
       running.Save();
     }
-    EXPECT_EQ(log.Count("was replaced"), ++replaced);
-    EXPECT_THAT(running.Unsaved(), testing::HasSubstr(path + " was replaced"));
-    // So a game killed now leaves nothing of its own to be played into that file.
-    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    running.SaveLast();
+    EXPECT_EQ(log.Count("was replaced"), replaced) << "told once";
+    EXPECT_EQ(running.Unsaved(), "") << "a quit after it is no failure";
   }
   const SqlitePreferences restored(path);
   EXPECT_EQ(restored.GetInt("money"), 5);
