@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <thread>
 
@@ -146,12 +147,18 @@ TEST_F(Program, RefusesToPlayOnASaveThatCannotBeWritten) {
     earlier.SetInt("data_play_count", 1);
     earlier.Save();
   }
-  // A folder in the place of the shared memory file takes no write, even from root.
-  std::filesystem::create_directory(save + "-shm");
+  // A file that says that it was written by a later SQLite takes no write, even from root.
+  constexpr std::streamoff kWriteVersion = 18;
+  const auto set_write_version = [&](char version) {
+    std::fstream file(save, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(kWriteVersion);
+    file.put(version);
+  };
+  set_write_version(3);
   EXPECT_EQ(Run("", ""), EXIT_FAILURE);
   EXPECT_THAT(Said(), HasSubstr("data/prefs.sqlite: attempt to write a readonly database"));
   EXPECT_EQ(std::ranges::count(Said(), '\n'), 1) << Said();
-  std::filesystem::remove(save + "-shm");
+  set_write_version(2);
   EXPECT_EQ(SqlitePreferences(save).GetInt("data_play_count"), 1);
 }
 
