@@ -857,7 +857,7 @@ class StageBins : public StageMapTest,
                   public testing::WithParamInterface<std::tuple<int, const Build*>> {};
 
 // A player's walk strays about this far from the shortest one.
-constexpr float kStraying = 0.5f;
+constexpr float kStraying = 1.0f;
 
 // Whatever the cart carries, the bin takes at a touch: nowhere on the ways that the play asks him
 // to walk does it come within his reach, from the first sales, when the first stage's barriers
