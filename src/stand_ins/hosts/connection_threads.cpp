@@ -12,12 +12,17 @@ constexpr std::size_t kMostThreads = 256;
 }  // namespace
 
 void ConnectionThreads::enqueue(std::function<void()> connection) {
-  const std::scoped_lock lock(mutex_);
-  JoinEnded();
-  waiting_.push_back(std::move(connection));
-  if (running_ == kMostThreads) return;  // one of them takes it when it is done
-  ++running_;
-  threads_.emplace_back([this] { Work(); });
+  {
+    const std::scoped_lock lock(mutex_);
+    JoinEnded();
+    waiting_.push_back(std::move(connection));
+    if (running_ < kMostThreads) {
+      ++running_;
+      threads_.emplace_back([this] { Work(); });
+      return;
+    }
+  }
+  full_();  // the thread that it frees takes the newcomer
 }
 
 void ConnectionThreads::shutdown() {

@@ -4,8 +4,9 @@
 #include <httplib.h>
 #include <openssl/ssl.h>
 
+#include <cstdint>
+#include <map>
 #include <optional>
-#include <set>
 
 #include "engine/core/log.h"
 #include "stand_ins/hosts/certificate.h"
@@ -35,8 +36,8 @@ httplib::Server::Handler Adapt(LocalServer::Handler handler, std::mutex& handlin
   };
 }
 
-// The library accepts without close-on-exec, and a program that the game starts must not hold a
-// client of the game's hosts.
+// The library accepts without close-on-exec, and gives no hook before a thread takes the socket;
+// a program that the game starts must not hold a client of the game's hosts.
 void CloseOnExec(socket_t socket) { ::fcntl(socket, F_SETFD, FD_CLOEXEC); }
 
 SSL_CTX* TlsFor(const Certificate& certificate) {
@@ -54,12 +55,15 @@ SSL_CTX* TlsFor(const Certificate& certificate) {
 }  // namespace
 
 // Answers one request on each connection, and holds on to the connections that it answers, so
-// that closing cuts them off.
+// that closing cuts them off, and so that a newcomer who finds every thread busy cuts off the one
+// held the longest.
 class LocalServer::Door final : public httplib::Server {
  public:
   // Plain text without a certificate.
   explicit Door(const Certificate* certificate)
-      : tls_(certificate ? TlsFor(*certificate) : nullptr, SSL_CTX_free) {}
+      : tls_(certificate ? TlsFor(*certificate) : nullptr, SSL_CTX_free) {
+    new_task_queue = [this] { return new ConnectionThreads([this] { CutOffOldest(); }); };
+  }
 
   // Gives the port, or below 0.
   int BindToAnyPort() {
@@ -75,7 +79,7 @@ class LocalServer::Door final : public httplib::Server {
     {
       const std::scoped_lock lock(holding_);
       closing_ = true;
-      for (Connection* connection : held_) connection->CutOff();
+      for (const auto& [arrival, connection] : held_) connection->CutOff();
     }
     stop();
   }
@@ -84,22 +88,35 @@ class LocalServer::Door final : public httplib::Server {
   bool process_and_close_socket(socket_t socket) override {
     CloseOnExec(socket);
     Connection connection(socket, tls_.get());
+    std::uint64_t arrival = 0;
     {
       const std::scoped_lock lock(holding_);
       if (closing_) return false;
-      held_.insert(&connection);
+      arrival = arrivals_++;
+      held_.emplace(arrival, &connection);
     }
     bool closed = false;
     const bool answered = connection.Open() &&
                           process_request(connection, /*close_connection=*/true, closed, nullptr);
     const std::scoped_lock lock(holding_);
-    held_.erase(&connection);
+    held_.erase(arrival);
     return answered;
+  }
+
+  // For a newcomer that finds every thread busy. The one cut off is held no more, so that the next
+  // newcomer cuts off another.
+  void CutOffOldest() {
+    const std::scoped_lock lock(holding_);
+    if (held_.empty()) return;
+    held_.begin()->second->CutOff();
+    held_.erase(held_.begin());
   }
 
   std::unique_ptr<SSL_CTX, void (*)(SSL_CTX*)> tls_;
   std::mutex holding_;
-  std::set<Connection*> held_;
+  // By the order in which they came.
+  std::map<std::uint64_t, Connection*> held_;
+  std::uint64_t arrivals_ = 0;
   bool closing_ = false;
 };
 
@@ -110,7 +127,6 @@ LocalServer::LocalServer(Transport transport) {
     certificate_pem_ = certificate->Pem();
   }
   server_ = std::make_unique<Door>(certificate ? &*certificate : nullptr);
-  server_->new_task_queue = [] { return new ConnectionThreads; };
   server_->set_socket_options([](socket_t) {});  // the default lets others share the port
   server_->set_tcp_nodelay(true);
   server_->set_payload_max_length(kMaxRequestBytes);

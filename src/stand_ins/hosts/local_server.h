@@ -11,7 +11,8 @@ namespace tide {
 
 // A web server on a free port of 127.0.0.1. Add the routes, then start it. Handlers run on the
 // server's threads, one at a time, until it is destroyed. Each client has a few seconds to send
-// its request and take the reply, and destroying the server cuts off those that it still holds.
+// its request and take the reply, and destroying the server cuts off those that it still holds. A
+// client that comes when every thread is busy cuts off the one held the longest.
 class LocalServer {
  public:
   struct Request {

@@ -18,7 +18,8 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Transport = LocalServer::Transport;
 
-constexpr int kSilentClients = 200;
+// Beyond the server's threads, while both ends of them stay within the usual 1024 descriptors.
+constexpr int kSilentClients = 400;
 constexpr int kTricklingClients = 3;
 // Enough to fill what the sockets buffer between the two ends.
 constexpr std::size_t kBigReply = 64 << 20;
