@@ -119,12 +119,12 @@ ListWindow::ListWindow(Object& screen, const Plan& plan) : window(AddWindow(scre
 }
 
 const Pack Pack::kNoAds{DataCode::PRODUCT_NOADS,
-                        "pack.no_ads",
+                        "store.noads",
                         "no_ads",
                         Palette::kTeal,
                         {{"check", "pack.no_breaks"}}};
 const Pack Pack::kVip{DataCode::PRODUCT_VIP_PACK,
-                      "pack.vip",
+                      "store.vip_pack",
                       "crown",
                       Tone::kRare,
                       {{"no_ads", "pack.no_breaks"},
@@ -133,17 +133,17 @@ const Pack Pack::kVip{DataCode::PRODUCT_VIP_PACK,
                        {"ticket", "pack.vip_tickets"}}};
 const Pack Pack::kAdsFree{
     DataCode::PRODUCT_ADS_FREE_PACK,
-    "pack.ads_free",
+    "store.ads_free_pack",
     "no_ads",
     Palette::kBlue,
     {{"no_ads", "pack.no_breaks"}, {"profit", "pack.sales"}, {"ticket", "pack.ads_free_tickets"}}};
 const Pack Pack::kManager{DataCode::PRODUCT_FUND_MANAGER,
-                          "pack.manager",
+                          "store.fund_manager",
                           "briefcase",
                           Palette::kBlue,
                           {{"fund", "pack.manager_track"}, {"look_1", "pack.manager_look"}}};
 const Pack Pack::kCeo{DataCode::PRODUCT_FUND_CEO,
-                      "pack.ceo",
+                      "store.fund_ceo",
                       "crown",
                       Tone::kRare,
                       {{"fund", "pack.ceo_track"}, {"look_2", "pack.ceo_look"}}};
