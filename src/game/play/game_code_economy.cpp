@@ -137,7 +137,7 @@ bool GameCode::TableOpen(int table_index) const {
 
 const PayPad* GameCode::PadUnderfoot() {
   const PayPad*& chosen = myselfCode->chosen_pad;
-  if (chosen) return chosen;
+  if (chosen || !myselfCode->may_choose_pad) return chosen;
   const Vec3 middle = myselfCode->Owner().Position();
   // Ties go to the nearer middle, so that the order of the facilities never decides.
   const auto rank = [&middle](const PayPad* pad) {

@@ -386,6 +386,57 @@ TEST_F(ShopFloor, HisPadPaidUpLeavesTheOneBesideItUntouchedUntilHeMoves) {
   }
 }
 
+// He has hired the second fisher on the fishing site's level pad, and stands on it still when the
+// game puts him back there, or puts that pad where it puts him: standing there is not his doing.
+TEST_F(ShopFloor, APadThatHeIsPutBackOnTakesNothingUntilHeHasSteered) {
+  const std::pair<const char*, std::function<void()>> put_back[] = {
+      {"a start",
+       [this] {
+         game.Restart();
+         WaitForPlay();
+       }},
+      {"a stage entry",
+       [this] {
+         game.RunFor(1.5s);  // for the stage's save, as on the way to the map
+         game.GetWorld().LoadScene("stage");
+         game.TapWhenReady("CanvasStage/Frame/ButtonClose");
+         ASSERT_TRUE(game.RunUntilScene("game"));
+         WaitForPlay();
+       }},
+      {"a respawn",
+       [this] {
+         Object& pad = *Play().objectSite->objectLevelUp.object;
+         const Vec3 start = game.Get("MyselfStartPosition").Position();
+         pad.SetPosition({start.x, pad.Position().y, start.z});
+         game.TapWhenReady("ButtonConfig");
+         game.TapWhenReady("WindowConfig/mat/btn_respawn");
+       }},
+  };
+  for (const auto& [how, put_him_back] : put_back) {
+    SCOPED_TRACE(how);
+    Enter(SmallShop()
+              .With("data_table_status[0][1]", kOpen)
+              .With("data_site_level[0]", 1)
+              .With("data_site_first_lvup[0]", 1)
+              .With("data_money[0]", 490));
+    ASSERT_TRUE(
+        Visit("prefabSite/Site/prefabLevelUp", [this] { return Play().objectSite->level == 2; }));
+    const int wallet = Play().Money();
+    put_him_back();
+    game.RunFrames(2);
+    const SiteCode& site = *Play().objectSite;
+    ASSERT_TRUE(site.objectLevelUp.in_area) << "he stands on it";
+    game.RunFor(2s);
+    EXPECT_EQ(Play().Money(), wallet);
+    EXPECT_EQ(site.level, 2);
+
+    ASSERT_TRUE(Steer());
+    game.RunFor(1s);
+    EXPECT_LT(Play().Money(), wallet) << "once he has steered, standing still on it pays";
+    QuitForNextCase();
+  }
+}
+
 TEST_F(ShopFloor, APadThatCostsNothingShowsFull) {
   Enter({});
   const PayPad& pad = Play().objectEntrance->objectDeplay;

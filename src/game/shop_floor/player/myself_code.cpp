@@ -73,6 +73,7 @@ void MyselfCode::Setup(int _continue) {
     mainCode->data_position_x[stage] = Owner().Position().x;
     mainCode->data_position_z[stage] = Owner().Position().z;
   }
+  may_choose_pad = false;
   objectSmokeTrail->SetActive(true);
   SetGait(false);
 }
@@ -101,6 +102,7 @@ void MyselfCode::Walk() {
   Vec3 velocity{0, -kFallSpeed, 0};
   if (steering) {
     chosen_pad = nullptr;
+    may_choose_pad = true;
     SetAngle(static_cast<float>(swipeAngleCode->input_kakudo));
     const int row = gameCode->MyselfRow(GameCode::MYSELF_SPEED);
     float speed = FromThousandths(dataCode->GetDataUpgrade_SpeedParam(row));
@@ -193,10 +195,14 @@ void MyselfCode::ShowSkin(Object& figure, int index) {
   }
 }
 
-void MyselfCode::Respawn() { Warp(MapMarker("MyselfStartPosition").Position()); }
+void MyselfCode::Respawn() {
+  Warp(MapMarker("MyselfStartPosition").Position());
+  may_choose_pad = false;
+}
 
 void MyselfCode::Warp(const Vec3& _vec) {
   chosen_pad = nullptr;
+  may_choose_pad = true;
   characterController->SetEnabled(false);
   Owner().SetPosition(_vec);
   characterController->SetEnabled(true);

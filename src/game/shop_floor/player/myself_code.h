@@ -53,6 +53,9 @@ class MyselfCode : public ItemHolder {
 
   // The pad that he pays into, chosen when he stands still; forgotten whenever he moves.
   const PayPad* chosen_pad = nullptr;
+  // Whether he may choose one. Not where a start, a stage entry or a respawn puts him, until he
+  // steers: a pad that he finds himself on there was never his choice.
+  bool may_choose_pad = false;
   // The seconds left of each boost; 0 is off.
   float drop_speed_equipment_timer = 0;
   float drop_capacity_equipment_timer = 0;
@@ -75,7 +78,9 @@ class MyselfCode : public ItemHolder {
 
   void SetSkin(int _index) { ShowSkin(*objectHuman, _index); }
   static void ShowSkin(Object& figure, int index);
+  // Puts him at the stage's start, where he chooses no pad until he steers.
   void Respawn();
+  // Moves him there as if he had walked, and he chooses a pad afresh.
   void Warp(const Vec3& _vec);
   void SetAngle(float _angle);
   // Shows "faceDrool" or "faceDollar" overhead; any other text hides both.
