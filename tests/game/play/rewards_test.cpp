@@ -578,6 +578,23 @@ TEST_F(Offers, ADeliveryIsPaidOnce) {
   EXPECT_EQ(client->status, DeliveryAgentCode::STATUS_GOTO_HOME);
 }
 
+// The balance sets what each item of an order pays; the window shows the whole order's worth.
+TEST_F(Offers, ADeliveryOrderPaysTheBalancesAmountForEachItem) {
+  Enter(Shop());
+  const DeliveryAgentCode& client = AwaitClient();
+  const DataCode& data = game.Data();
+  const int order = client.stock_max;
+  EXPECT_GE(order, data.GetDataDelivery_Min(0));
+  EXPECT_LT(order, data.GetDataDelivery_Max(0));
+  const int amount = order * data.GetDataDelivery_Money(0);
+  Play().AddStock(order);
+  StandOn(client.Owner());
+  EXPECT_EQ(TextAt("WindowDelivery/base/mat/Money/tmp"), std::to_string(amount));
+  const int money = Play().Money();
+  TapTwice("WindowDelivery/base/mat/btn_get");
+  EXPECT_EQ(Play().Money(), money + amount);
+}
+
 TEST_F(Offers, ATokenIsTakenForGood) {
   Enter(Shop().With("data_map_on_token[0][0]", 0));
   game.RunFrames(2);

@@ -121,6 +121,45 @@ TEST_F(Windows, AnAbsenceIsPaidOnceThoughTheRunAfterItEndsInACrashBeforePlayGoes
   }
 }
 
+// Coming back, at a start or a resume, the window greets him with what the shop earned meanwhile.
+TEST_F(Windows, TheWelcomeBackWindowShowsTheMoneyEarnedWhileAway) {
+  constexpr std::chrono::seconds kBeforeTheStart = 200s;  // both well under the cap
+  constexpr std::chrono::seconds kSuspended = 300s;
+  const std::string quit = std::to_string(game.clock.UtcSeconds() - kBeforeTheStart.count());
+  Enter(GrownShop()
+            .With("data_open[0]", 2)
+            .With("data_continue[0]", 1)
+            .With("data_income[0]", 0)
+            .With("data_quit_unixtime", quit)
+            .With("data_quit_utc", 1));
+  const int per_payment = game.Data().GetDataMap_Per10Sec(0, 0);
+  for (const std::chrono::seconds away : {kBeforeTheStart, kSuspended}) {
+    SCOPED_TRACE(away == kSuspended ? "resumed" : "started");
+    if (away == kSuspended) {
+      game.Suspend();
+      game.clock.Advance(away);
+      game.Resume();
+    }
+    const int earned = static_cast<int>(away / 10s) * per_payment;
+    ASSERT_TRUE(game.RunUntil([&] { return Play().CheckWindowOpen(); }, 2s));
+    EXPECT_EQ(TextAt("WindowIncome/base/mat/Info/num"), UtilityCode::Num2Str(earned));
+    const int money = Play().Money();
+    TapTwice("WindowIncome/base/mat/btn_get");
+    EXPECT_EQ(Play().Money(), money + earned);
+  }
+}
+
+TEST_F(Windows, TheSettingsRespawnPutsHimAtTheStartAndClosesTheWindow) {
+  Enter(GrownShop());
+  Myself().Warp(game.Get("prefabCounter/MoneyBase").Position());
+  game.TapWhenReady("ButtonConfig");
+  game.TapWhenReady("WindowConfig/mat/btn_respawn");
+  EXPECT_FALSE(Play().CheckWindowOpen());
+  const Vec3 start = game.Get("MyselfStartPosition").Position();
+  EXPECT_LT(Distance(Flat(Myself().Owner().Position()), Flat(start)), 0.1f);
+  EXPECT_TRUE(Steer());
+}
+
 TEST_F(Windows, ALookIsBoughtWithTokensAndWorn) {
   constexpr int kGoldfish = 6;  // costs two
   Enter(GrownShop().With("data_token", 3));

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
@@ -386,6 +387,21 @@ TEST_F(ShopFloor, HisPadPaidUpLeavesTheOneBesideItUntouchedUntilHeMoves) {
   }
 }
 
+// Steering ends his choice: walked from his pad onto the one beside it, he pays that one.
+TEST_F(ShopFloor, HeWalksOffHisPadOntoTheOneBesideItAndPaysThatOne) {
+  Enter(PadsForSale());
+  const PayPad& his = Table().objectDeplay;
+  const PayPad& beside = Play().objectTable[1]->objectDeplay;
+  PutBeside(his, beside);
+  ASSERT_TRUE(walker.WalkTo(his.object->Position()));
+  ASSERT_TRUE(game.RunUntil([&] { return his.paid > 0; }, 1s));
+  ASSERT_TRUE(walker.WalkTo(beside.object->Position()));
+  const int paid_his = his.paid;
+  EXPECT_TRUE(game.RunUntil([&] { return beside.paid > 0; }, 1s));
+  EXPECT_EQ(his.paid, paid_his);
+  EXPECT_FALSE(Play().objectTable[0]->IsOpen());
+}
+
 // He has hired the second fisher on the fishing site's level pad, and stands on it still when the
 // game puts him back there, or puts that pad where it puts him: standing there is not his doing.
 TEST_F(ShopFloor, APadThatHeIsPutBackOnTakesNothingUntilHeHasSteered) {
@@ -492,6 +508,45 @@ TEST_F(ShopFloor, AFullWorkerSleepsUntilAMachineIsOpen) {
   machine.ChangeStatus(kOpen);
   ASSERT_TRUE(game.RunUntil([&] { return worker.bush.count == 0; }));
   EXPECT_EQ(machine.bush.count + machine.stock.count, WorkerAgentCode::BUSH_MAX);
+}
+
+// Once the machine has taken his catch he rests, and goes fishing for the next one.
+TEST_F(ShopFloor, AWorkerWhoHasTippedHisFishIntoTheMachineFishesAgain) {
+  EnterWithAWorker();
+  const ProductCode& machine = *Play().objectProduct[0];
+  const auto tipped = [&] { return machine.bush.count + machine.stock.count; };
+  ASSERT_TRUE(game.RunUntil([&] { return tipped() == WorkerAgentCode::BUSH_MAX; }, 60s));
+  EXPECT_TRUE(game.RunUntil([&] { return tipped() == 2 * WorkerAgentCode::BUSH_MAX; }, 60s))
+      << "no second catch";
+}
+
+// The seller serves them, they eat at the table, and when the meal is over they stand up and go.
+TEST_F(ShopFloor, GuestsWhoHaveEatenStandUpAndLeaveTheirTable) {
+  Enter(SmallShop().With("data_counter_level[0]", 1).With("data_counter_stock[0]", 10));
+  ASSERT_TRUE(Counter().Hired());
+  ASSERT_TRUE(game.RunUntil([&] { return Table().status == TableCode::STATUS_EAT; }, 2min));
+  std::vector<Ref<CustomerAgentCode>> guests;
+  for (const Ref<CustomerAgentCode>& customer : Play().objectCustomerAgent) {
+    if (customer && customer->status == CustomerAgentCode::STATUS_TABLE &&
+        customer->target_table_index == 0) {
+      guests.push_back(customer);
+    }
+  }
+  ASSERT_FALSE(guests.empty());
+  const auto seated = [&guests] {
+    return std::ranges::all_of(guests, [](const Ref<CustomerAgentCode>& guest) {
+      return guest && guest->status == CustomerAgentCode::STATUS_TABLE;
+    });
+  };
+  bool left_early = false;
+  ASSERT_TRUE(game.RunUntil([&] {
+    left_early |= !seated();
+    return Table().status == TableCode::STATUS_DIRTY;
+  }));
+  EXPECT_FALSE(left_early) << "a guest left before the meal was over";
+  EXPECT_TRUE(game.RunUntil([&] {
+    return std::ranges::all_of(guests, [](const Ref<CustomerAgentCode>& guest) { return !guest; });
+  })) << "the guests are still at the table";
 }
 
 // The first one in a row of slots.
@@ -638,6 +693,32 @@ TEST_F(ShopFloor, NewFishAppearAllOverTheirFishingGround) {
   // Twelve random places cover far more than a third of the ground each way.
   EXPECT_GT(most.x - least.x, (high.x - low.x) / 3);
   EXPECT_GT(most.z - least.z, (high.z - low.z) / 3);
+}
+
+// Each fish rests at random places of the whole water, not only where it came up.
+TEST_F(ShopFloor, FishSwimOverTheWholeOfTheirWater) {
+  constexpr int kParts = 3;  // each way
+  Enter(SmallShop());
+  Object& ground = Play().objectMap->Child("MobAgentTarget/Center");
+  const Vec2 low{ground.Child("Limit_x0").Position().x, ground.Child("Limit_z0").Position().z};
+  const Vec2 high{ground.Child("Limit_x1").Position().x, ground.Child("Limit_z1").Position().z};
+  const auto part_of_water = [&](const Vec3& at) {
+    const glm::ivec2 part = (Vec2(at.x, at.z) - low) / (high - low) * static_cast<float>(kParts);
+    return std::pair(std::clamp(part.x, 0, kParts - 1), std::clamp(part.y, 0, kParts - 1));
+  };
+  std::set<std::pair<int, int>> rested_in;
+  EXPECT_TRUE(game.RunUntil(
+      [&] {
+        for (const Ref<MobAgentCode>& fish : Play().objectMobAgent) {
+          if (fish && fish->status == MobAgentCode::STATUS_WAIT) {
+            rested_in.insert(part_of_water(fish->Owner().Position()));
+          }
+        }
+        return rested_in.size() == kParts * kParts;
+      },
+      2min))
+      << "fish rested in " << rested_in.size() << " of the " << kParts * kParts
+      << " parts of the water";
 }
 
 // Once the first table is bought the camera shows the machine's unlock pad, and after the second
