@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include "content/stages/terrain.h"
 #include "game/play/game_code.h"
 #include "game/shop_floor/agents/car_agent_code.h"
 #include "game/shop_floor/agents/customer_agent_code.h"
@@ -8,6 +7,7 @@
 #include "playtest/busy_shop.h"
 #include "playtest/commands.h"
 #include "playtest/expected_warnings.h"
+#include "playtest/far_views.h"
 #include "playtest/shots.h"
 
 namespace tide {
@@ -15,11 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Far enough inside the walls for the shopkeeper to stand.
-constexpr float kCornerInset = 0.8f;
-// The grid on which the corners are looked for.
-constexpr float kCornerSearchStep = 0.25f;
-constexpr int kAroundCorner = 8;
 // How long a special customer or car may keep the camera waiting.
 constexpr auto kLongestVipWait = 10min;
 // Near enough to the camera's place over what it follows to show it.
@@ -34,39 +29,6 @@ void DismissHints(GameDriver& driver) {
 }
 
 GameCode& Play(GameDriver& driver) { return driver.Get<GameCode>("GameCode"); }
-
-// Whether the walls close in the point and all around it, as far as he keeps from them.
-bool FarInside(const Terrain& terrain, const Vec2& point) {
-  for (int i = 0; i < kAroundCorner; ++i) {
-    const float angle = glm::two_pi<float>() * static_cast<float>(i) / kAroundCorner;
-    if (!terrain.Enclosed(point + Vec2(std::cos(angle), std::sin(angle)) * kCornerInset)) {
-      return false;
-    }
-  }
-  return terrain.Enclosed(point);
-}
-
-// The farthest that the shopkeeper takes the camera: of the places where he can stand, the one
-// nearest each corner of the walls.
-std::vector<Vec3> CornerViews(int stage) {
-  const toml::table document = LoadStageFile(stage);
-  const StageTable file(document);
-  const Terrain terrain(file);
-  const Rect shop = terrain.Shop();
-  std::vector<Vec2> inside;
-  for (float z = shop.min.y; z <= shop.max.y; z += kCornerSearchStep) {
-    for (float x = shop.min.x; x <= shop.max.x; x += kCornerSearchStep) {
-      if (FarInside(terrain, {x, z})) inside.emplace_back(x, z);
-    }
-  }
-  std::vector<Vec3> views;
-  for (const Vec2& corner :
-       {shop.min, Vec2(shop.max.x, shop.min.y), Vec2(shop.min.x, shop.max.y), shop.max}) {
-    const auto distance = [&](const Vec2& point) { return glm::distance(point, corner); };
-    views.push_back(AtHeight(*std::ranges::min_element(inside, {}, distance)));
-  }
-  return views;
-}
 
 // Until the camera looks down on a special customer or car, as it does when the first comes.
 template <class Agents>
@@ -97,11 +59,19 @@ int TakeFarShots(GameDriver& driver, const std::string& folder, int stage) {
   for (int token = 0; token < MainCode::kMapTokens; ++token) {
     tokens_taken = tokens_taken.With(fmt::format("data_map_on_token[{}][{}]", stage, token), 1);
   }
-  for (const Vec3& view : CornerViews(stage)) {
+  // The places come from his walk in this very shop, turned as the hints leave him.
+  const TempFolder walked_save;
+  driver.options.data_dir = walked_save.Path();
+  StartStanding(driver, tokens_taken, ByTheCounter(stage));
+  DismissHints(driver);
+  const FarViews far(driver);
+  driver.Quit();
+  for (const Vec3& view : far.Corners()) {
     const TempFolder new_save;
     driver.options.data_dir = new_save.Path();
     StartStanding(driver, StandingAt(tokens_taken, stage, view), view);
     DismissHints(driver);
+    far.ExpectClear(*Play(driver).myselfCode);
     shoot();
   }
   for (const bool car : {false, true}) {

@@ -13,6 +13,7 @@
 #include "content/shop_floor/facility_parts.h"
 #include "content/stages/orbit.h"
 #include "content/stages/terrain.h"
+#include "driver/walked_floor.h"
 #include "driver/walker.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
@@ -25,6 +26,7 @@
 #include "game/shop_floor/facilities/drop_code.h"
 #include "game/shop_floor/facilities/money_pile.h"
 #include "game/shop_floor/player/myself_code.h"
+#include "playtest/far_views.h"
 #include "support/game_test.h"
 
 namespace tide {
@@ -577,42 +579,17 @@ std::vector<std::pair<std::string, std::string>> WaysOfThePlay(const GameCode& p
   return ways;
 }
 
-// Fine enough to find any strip of floor that he fits through.
-constexpr float kFloorStep = 0.25f;
-// A step that ends nearer than this to where it was aimed got there.
-constexpr float kStepSlack = 0.01f;
+constexpr float kFloorStep = WalkedFloor::kStep;
 // Below the floor of any stage's shop.
 constexpr float kSmallestShop = 500;
 
-// Where the shopkeeper can walk from the entrance: the floor flooded on a grid, each step taken by
-// his own capsule. Where a wall or a building stops a step, the place where it ends counts too,
-// as the nearest that he can come.
+// Where the shopkeeper can walk from the entrance, and the nearest that he comes to each wall and
+// building.
 std::vector<Vec3> StageMapTest::WalkableFloor() {
-  MyselfCode& myself = *Play().myselfCode;
-  const Vec3 start = At("MyselfStartPosition");
-  const auto place = [&](const glm::ivec2& cell) {
-    return start + Vec3(cell.x, 0, cell.y) * kFloorStep;
-  };
-  std::set<std::pair<int, int>> seen{{0, 0}};
-  std::vector<glm::ivec2> frontier{{0, 0}};
-  std::vector<Vec3> ends;
-  while (!frontier.empty()) {
-    const glm::ivec2 cell = frontier.back();
-    frontier.pop_back();
-    for (const glm::ivec2 way : {glm::ivec2(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
-      myself.Warp(place(cell));
-      myself.characterController->Move(place(cell + way) - place(cell));
-      ends.push_back(myself.Owner().Position());
-      const glm::ivec2 next = cell + way;
-      if (Distance(Flat(ends.back()), Flat(place(next))) < kStepSlack &&
-          seen.insert({next.x, next.y}).second) {
-        frontier.push_back(next);
-      }
-    }
-  }
-  EXPECT_GT(static_cast<float>(seen.size()) * kFloorStep * kFloorStep, kSmallestShop)
+  const WalkedFloor floor(*Play().myselfCode, At("MyselfStartPosition"));
+  EXPECT_GT(static_cast<float>(floor.Reached().size()) * kFloorStep * kFloorStep, kSmallestShop)
       << "the walk found a corner of the shop, not all of it";
-  return ends;
+  return floor.Ends();
 }
 
 // Wherever he walks to, starting again puts him back there: none of it is taken for off the
@@ -737,6 +714,13 @@ constexpr float kBucket = 2;
 // triangles that rise above the ground and below his head, bucketed by where they lie.
 class DrawnObstacles {
  public:
+  explicit DrawnObstacles(Object& stage) {
+    Add(stage.Child("WallLooks"), *stage.Get<MeshRenderer>("WallLooks").mesh);
+    for (const auto& prop : stage.Child("Props").Children()) {
+      if (prop->Find<BoxCollider>()) Add(*prop, *prop->Get<MeshRenderer>().mesh);
+    }
+  }
+
   void Add(const Object& object, const Mesh& mesh) {
     const std::vector<Vec3> corners = mesh.Positions();
     const std::vector<std::uint32_t> indices = mesh.Indices();
@@ -803,12 +787,7 @@ class DrawnObstacles {
 // inside a wall or a solid prop, as seen from above.
 TEST_P(StageMaps, NowhereThatHeWalksToDoesHeStandInsideADrawnWallOrASolidProp) {
   Enter(GetParam(), kOpened);
-  DrawnObstacles drawn;
-  Object& stage = Map().Child("Stage");
-  drawn.Add(stage.Child("WallLooks"), *stage.Get<MeshRenderer>("WallLooks").mesh);
-  for (const auto& prop : stage.Child("Props").Children()) {
-    if (prop->Find<BoxCollider>()) drawn.Add(*prop, *prop->Get<MeshRenderer>().mesh);
-  }
+  const DrawnObstacles drawn(Map().Child("Stage"));
   MyselfCode& myself = *Play().myselfCode;
   float radius = 0;
   for (const Vec3& corner : myself.characterController->Triangles()) {
@@ -822,6 +801,34 @@ TEST_P(StageMaps, NowhereThatHeWalksToDoesHeStandInsideADrawnWallOrASolidProp) {
   for (const auto& [owner, deepest] : inside) {
     ADD_FAILURE() << "at " << Named(deepest.second) << " he stands " << deepest.first << " deep in "
                   << owner;
+  }
+}
+
+// A sample of the ground under him stands for the square about it.
+constexpr float kPlanSample = 0.25f;
+
+// The shots' far views stand him where his walk takes him, with all of him in the clear: his body
+// nowhere that it has to step out of, and his cart in no wall or solid prop as drawn.
+TEST_P(StageMaps, TheFarViewsStandHimWhereHisWalkTakesHimWithHisCartInTheClear) {
+  Enter(GetParam(), kAllOpen);
+  const DrawnObstacles drawn(Map().Child("Stage"));
+  MyselfCode& myself = *Play().myselfCode;
+  const Rect plan = DrawnPlan(myself);
+  const FarViews far(game);
+  ASSERT_EQ(far.Corners().size(), 4u);
+  for (const Vec3& view : far.Corners()) {
+    myself.Warp(view);
+    myself.characterController->Move(Vec3(0));
+    EXPECT_LT(Distance(Flat(myself.Owner().Position()), Flat(view)), kWarpSlack)
+        << "at " << Named(view) << " his body stands in something solid";
+    std::pair<float, std::string> deepest{0, ""};
+    for (float x = plan.min.x; x <= plan.max.x; x += kPlanSample) {
+      for (float z = plan.min.y; z <= plan.max.y; z += kPlanSample) {
+        deepest = std::max(deepest, drawn.Overlap(view + Vec3(x, 0, z), kPlanSample / 2));
+      }
+    }
+    EXPECT_LE(deepest.first, kMostOverlap) << "at " << Named(view) << " his cart stands "
+                                           << deepest.first << " deep in " << deepest.second;
   }
 }
 
