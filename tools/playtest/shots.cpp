@@ -115,6 +115,7 @@ class WindowTour : public ShotTour {
               .With("data_position_z[0]", pad.z)
               .With("data_purchase_noads", 1));
     ExpectStanding(game_, pad);
+    Nudge();  // a pad takes money only from one who has steered onto it
     WaitFor(*Play().objectUIButtonTimeOutMoney);
     Shoot("hud_missing_money");
   }
