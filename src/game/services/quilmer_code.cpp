@@ -20,6 +20,9 @@ constexpr Refusal kFinalRefusals[] = {
     Refusal::PurchaseItemNotFound, Refusal::TransactionPreviouslyVerified,
     Refusal::AppStoreProductIdMismatch, Refusal::GooglePlayAccountIdMismatch};
 
+// The answer to a look-up of a client token that the back-end does not know.
+constexpr Refusal kUnknownUser = Refusal::UserAppMismatch;
+
 }  // namespace
 
 void QuilmerCode::OnCreate() {
@@ -122,12 +125,22 @@ void QuilmerCode::Grant() {
 }
 
 void QuilmerCode::OnFailedRequest(const Quilmer::FailedResponseData& failed) {
+  if (failed.Api == Api::UserInfo) return OnUserInfoFailed(failed.ErrorCode);
   if (failed.Api != Api::PurchaseAndroid && failed.Api != Api::PurchaseIOS) return;
   if (std::ranges::find(kFinalRefusals, Refusal{failed.ErrorCode}) == std::end(kFinalRefusals))
     return;
   LogWarning("### quilmer:the back-end refused the purchase with {}; nothing is granted",
              failed.ErrorCode);
   Ledger().Settle(registered_.token, /*granted=*/false);
+}
+
+void QuilmerCode::OnUserInfoFailed(int error_code) {
+  // Only the back-end's own word: no reply, or any other trouble, must not cost the player the
+  // user that he has.
+  if (status != STATUS_USER_INFO || Refusal{error_code} != kUnknownUser) return;
+  LogWarning("### quilmer:the back-end does not know this player; he is registered anew");
+  quilmerApiManager->ForgetHeldClientToken();
+  QuilmerUserRegister();
 }
 
 void QuilmerCode::EndStep(const char* name) {

@@ -17,7 +17,8 @@ namespace tide {
 class MainCode;
 
 // The game's side of the back-end: it signs the player in at the start, and has purchases
-// registered. Nothing in the game waits for it, and a start-up step that fails is not tried again.
+// registered. Nothing in the game waits for it, and a start-up step that fails is not tried again;
+// but a player whom the back-end answers that it does not know is registered as a new user.
 // A purchase is kept in the save until the back-end has answered for it, and registered again with
 // its token at the next start and before any new purchase.
 class QuilmerCode : public Component {
@@ -66,6 +67,7 @@ class QuilmerCode : public Component {
   void EndStep(const char* name);
   void Grant();
   void OnFailedRequest(const Quilmer::FailedResponseData& failed);
+  void OnUserInfoFailed(int error_code);
   PurchaseLedger Ledger() const { return PurchaseLedger(*mainCode); }
 
   PurchaseLedger::Purchase registered_;  // the last one sent
