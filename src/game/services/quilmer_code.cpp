@@ -68,8 +68,19 @@ bool QuilmerCode::QuilmerPurchase(const std::string& _product_id,
   return true;
 }
 
-std::optional<PurchaseLedger::Purchase> QuilmerCode::UnfinishedPurchase() const {
-  return Ledger().Unfinished();
+std::optional<PurchaseLedger::Purchase> QuilmerCode::UnfinishedPurchase() {
+  PurchaseLedger ledger = Ledger();
+  std::optional<PurchaseLedger::Purchase> unfinished = ledger.Unfinished();
+  if (!unfinished || Sold(unfinished->pack)) return unfinished;
+  LogWarning("### quilmer:the unfinished purchase of {} is dropped: no such pack is sold",
+             unfinished->pack);
+  ledger.Settle(unfinished->token, /*granted=*/false);
+  return std::nullopt;
+}
+
+bool QuilmerCode::Sold(const std::string& pack) const {
+  return std::ranges::count(quilmerController->GetPurchaseProduct(), pack,
+                            &Quilmer::Scriptable::QuilmerPurchaseProduct::ProductId) != 0;
 }
 
 bool QuilmerCode::RegisterUnfinishedPurchase() {

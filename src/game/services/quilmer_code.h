@@ -52,7 +52,9 @@ class QuilmerCode : public Component {
   // changes nothing. While another purchase is unfinished, that one is registered instead.
   bool QuilmerPurchase(const std::string& _product_id, const std::string& _transaction_id);
 
-  std::optional<PurchaseLedger::Purchase> UnfinishedPurchase() const;
+  // One of a pack that the back-end's catalogue lacks can never be registered: it is settled
+  // here without the pack, and none is given.
+  std::optional<PurchaseLedger::Purchase> UnfinishedPurchase();
   // True when the registration of the unfinished purchase is on its way.
   bool RegisterUnfinishedPurchase();
   bool PurchaseGranted(const std::string& token) const;
@@ -68,6 +70,7 @@ class QuilmerCode : public Component {
   void Grant();
   void OnFailedRequest(const Quilmer::FailedResponseData& failed);
   void OnUserInfoFailed(int error_code);
+  bool Sold(const std::string& pack) const;
   PurchaseLedger Ledger() const { return PurchaseLedger(*mainCode); }
 
   PurchaseLedger::Purchase registered_;  // the last one sent

@@ -522,6 +522,18 @@ TEST_F(BackEndClient, OnlyTheBackEndsWordThatItDoesNotKnowThePlayerRegistersHimA
   }
 }
 
+TEST_F(BackEndClient, AKeptPurchaseOfAPackThatIsNotSoldIsDroppedAndTheStoreSellsAgain) {
+  Boot(PreparedSave()
+           .With("data_purchase_unfinished_pack", "com.example.another_build")
+           .With("data_purchase_unfinished_token", "T"));
+  Offer(DataCode::PRODUCT_TICKET10);
+  Press("btn_buy");
+  EXPECT_THAT(Message(), HasSubstr("Thank you"));
+  Reboot();
+  EXPECT_EQ(Tickets(), 10);
+  EXPECT_EQ(log.Count("no such pack is sold"), 1);
+}
+
 TEST_F(BackEndClient, ABrokenBackEndClosesTheStoreButNotTheGame) {
   // A sound file whose table of users is another program's view, which takes no write.
   Database(game.options.data_dir + "/backend.sqlite")
