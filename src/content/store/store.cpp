@@ -85,7 +85,7 @@ bool TestStore::CompleteUnfinished() {
 Sequence TestStore::AwaitRegistration() {
   waiting_ = true;
   Show(Page::kWaiting);
-  const QuilmerCode& back_end = *main_->quilmerCode;
+  QuilmerCode& back_end = *main_->quilmerCode;
   while (!back_end.quilmerApiManager->_requestDataManager->CanRequest()) co_await NextFrame();
   co_await NextFrame();  // in which an accepted purchase is granted
   waiting_ = false;

@@ -49,9 +49,12 @@ void MainCode::IncomeResume() {
 }
 
 void MainCode::IncomeSuspend() {
-  CountDailyWait();
-  // An absence that waits for the balance to be paid for goes on through this one.
-  if (!offline_check) {
+  if (offline_check) {
+    // An absence that waits for the balance to be paid for goes on through this one, and the
+    // next resume counts all the time since its start again, the play since then included.
+    passed_sec = 0;
+  } else {
+    CountDailyWait();
     data_quit_unixtime = utilityCode->GetNowUnixTime();
     data_quit_utc = 1;
   }

@@ -20,6 +20,9 @@ constexpr Refusal kFinalRefusals[] = {
     Refusal::PurchaseItemNotFound, Refusal::TransactionPreviouslyVerified,
     Refusal::AppStoreProductIdMismatch, Refusal::GooglePlayAccountIdMismatch};
 
+// The answer to a look-up of a client token that the back-end does not know.
+constexpr Refusal kUnknownUser = Refusal::UserAppMismatch;
+
 }  // namespace
 
 void QuilmerCode::OnCreate() {
@@ -65,8 +68,19 @@ bool QuilmerCode::QuilmerPurchase(const std::string& _product_id,
   return true;
 }
 
-std::optional<PurchaseLedger::Purchase> QuilmerCode::UnfinishedPurchase() const {
-  return Ledger().Unfinished();
+std::optional<PurchaseLedger::Purchase> QuilmerCode::UnfinishedPurchase() {
+  PurchaseLedger ledger = Ledger();
+  std::optional<PurchaseLedger::Purchase> unfinished = ledger.Unfinished();
+  if (!unfinished || Sold(unfinished->pack)) return unfinished;
+  LogWarning("### quilmer:the unfinished purchase of {} is dropped: no such pack is sold",
+             unfinished->pack);
+  ledger.Settle(unfinished->token, /*granted=*/false);
+  return std::nullopt;
+}
+
+bool QuilmerCode::Sold(const std::string& pack) const {
+  return std::ranges::count(quilmerController->GetPurchaseProduct(), pack,
+                            &Quilmer::Scriptable::QuilmerPurchaseProduct::ProductId) != 0;
 }
 
 bool QuilmerCode::RegisterUnfinishedPurchase() {
@@ -122,12 +136,22 @@ void QuilmerCode::Grant() {
 }
 
 void QuilmerCode::OnFailedRequest(const Quilmer::FailedResponseData& failed) {
+  if (failed.Api == Api::UserInfo) return OnUserInfoFailed(failed.ErrorCode);
   if (failed.Api != Api::PurchaseAndroid && failed.Api != Api::PurchaseIOS) return;
   if (std::ranges::find(kFinalRefusals, Refusal{failed.ErrorCode}) == std::end(kFinalRefusals))
     return;
   LogWarning("### quilmer:the back-end refused the purchase with {}; nothing is granted",
              failed.ErrorCode);
   Ledger().Settle(registered_.token, /*granted=*/false);
+}
+
+void QuilmerCode::OnUserInfoFailed(int error_code) {
+  // Only the back-end's own word: no reply, or any other trouble, must not cost the player the
+  // user that he has.
+  if (status != STATUS_USER_INFO || Refusal{error_code} != kUnknownUser) return;
+  LogWarning("### quilmer:the back-end does not know this player; he is registered anew");
+  quilmerApiManager->ForgetHeldClientToken();
+  QuilmerUserRegister();
 }
 
 void QuilmerCode::EndStep(const char* name) {

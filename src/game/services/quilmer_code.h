@@ -17,7 +17,8 @@ namespace tide {
 class MainCode;
 
 // The game's side of the back-end: it signs the player in at the start, and has purchases
-// registered. Nothing in the game waits for it, and a start-up step that fails is not tried again.
+// registered. Nothing in the game waits for it, and a start-up step that fails is not tried again;
+// but a player whom the back-end answers that it does not know is registered as a new user.
 // A purchase is kept in the save until the back-end has answered for it, and registered again with
 // its token at the next start and before any new purchase.
 class QuilmerCode : public Component {
@@ -51,7 +52,9 @@ class QuilmerCode : public Component {
   // changes nothing. While another purchase is unfinished, that one is registered instead.
   bool QuilmerPurchase(const std::string& _product_id, const std::string& _transaction_id);
 
-  std::optional<PurchaseLedger::Purchase> UnfinishedPurchase() const;
+  // One of a pack that the back-end's catalogue lacks can never be registered: it is settled
+  // here without the pack, and none is given.
+  std::optional<PurchaseLedger::Purchase> UnfinishedPurchase();
   // True when the registration of the unfinished purchase is on its way.
   bool RegisterUnfinishedPurchase();
   bool PurchaseGranted(const std::string& token) const;
@@ -66,6 +69,8 @@ class QuilmerCode : public Component {
   void EndStep(const char* name);
   void Grant();
   void OnFailedRequest(const Quilmer::FailedResponseData& failed);
+  void OnUserInfoFailed(int error_code);
+  bool Sold(const std::string& pack) const;
   PurchaseLedger Ledger() const { return PurchaseLedger(*mainCode); }
 
   PurchaseLedger::Purchase registered_;  // the last one sent

@@ -484,6 +484,56 @@ TEST_F(BackEndClient, ADamagedFileOfTheLocalBackEndIsMovedAsideAndANewOneBegun) 
   EXPECT_EQ(ReadFile(file + ".damaged-1"), damaged);
 }
 
+TEST_F(BackEndClient, APlayerWhomTheBackEndForgotIsRegisteredAgainAndGetsWhatHeWasCharged) {
+  const std::string file = game.options.data_dir + "/backend.sqlite";
+  Boot();
+  game.Quit();
+  std::filesystem::remove(file);
+  Boot();
+  Offer(DataCode::PRODUCT_TICKET10);
+  Press("btn_buy");
+  EXPECT_THAT(Message(), HasSubstr("Thank you"));
+  Press("btn_ok");
+
+  PurchaseLedger(game.Main()).Charge({DataCode::PRODUCT_TICKET20, "T"});
+  game.Quit();
+  std::ofstream(file) << std::string(4096, 'x');
+  Boot();
+  Reboot();
+  EXPECT_EQ(Tickets(), 30);
+  EXPECT_FALSE(Code().UnfinishedPurchase());
+  EXPECT_EQ(log.Count("registered anew"), 2);
+}
+
+TEST_F(BackEndClient, OnlyTheBackEndsWordThatItDoesNotKnowThePlayerRegistersHimAgain) {
+  ScriptedBackEnd server(game);
+  Boot();
+  const std::pair<LocalServer::Reply, bool> answers[] = {{{Success(kRecord), 503}, false},
+                                                         {{"<html>"}, false},
+                                                         {{R"({"error_code": 11})"}, false},
+                                                         {{R"({"error_code": 2})"}, true}};
+  for (const auto& [reply, registers] : answers) {
+    server.TakeRequests();
+    server.Answer(reply);
+    Code().QuilmerUserInfo();
+    Settle();
+    EXPECT_EQ(server.TakeRequests().size(), registers ? 2u : 1u) << reply.body;
+    EXPECT_EQ(QuilmerStoreService::LoadClientToken(game.GetWorld(), ""), "CLIENTTOKEN");
+  }
+}
+
+TEST_F(BackEndClient, AKeptPurchaseOfAPackThatIsNotSoldIsDroppedAndTheStoreSellsAgain) {
+  Boot(PreparedSave()
+           .With("data_purchase_unfinished_pack", "com.example.another_build")
+           .With("data_purchase_unfinished_token", "T"));
+  Offer(DataCode::PRODUCT_TICKET10);
+  Press("btn_buy");
+  EXPECT_THAT(Message(), HasSubstr("Thank you"));
+  Reboot();
+  EXPECT_EQ(Tickets(), 10);
+  EXPECT_EQ(log.Count("no such pack is sold"), 1);
+}
+
 TEST_F(BackEndClient, ABrokenBackEndClosesTheStoreButNotTheGame) {
   // A sound file whose table of users is another program's view, which takes no write.
   Database(game.options.data_dir + "/backend.sqlite")

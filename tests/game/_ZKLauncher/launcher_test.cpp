@@ -282,7 +282,8 @@ TEST_F(ConsentLauncher, AResumeUrlChangesOnlyTheStoredAnswer) {
   const std::pair<const char*, int> resumes[] = {
       {"optout=1", 0},        {"optout=0", 1},          {"optout=1=1&optout", 1},
       {"a=b=c&&optout=1", 0}, {"optout=", 0},           {"optout=0&optout=1", 0},
-      {"OPTOUT=0", 0},        {"optout=1&optout=0", 1}, {"optout=1", 0}};
+      {"OPTOUT=0", 0},        {"optout=1&optout=0", 0}, {"optout=0&x=1&optout=0", 1},
+      {"optout=1", 0}};
   for (const auto& [query, approved] : resumes) {
     game.Suspend();
     game.GetStandIns().bridge.launch_url = std::string("tidemart://open?") + query;
@@ -291,6 +292,8 @@ TEST_F(ConsentLauncher, AResumeUrlChangesOnlyTheStoredAnswer) {
     EXPECT_EQ(game.Get("btn_tracking/On").Active(), approved) << query;
   }
   EXPECT_EQ(Switched("OptOut"), 0);
+  EXPECT_EQ(log.Count("#ZKL: optout=0 and optout=1 disagree; ignored"), 1);
+  EXPECT_EQ(log.Count("#ZKL: optout=1 and optout=0 disagree; ignored"), 1);
 
   game.Tap("btn_tracking");
   game.Suspend();

@@ -274,6 +274,25 @@ TEST_F(Boot, AnAbsenceIsPaidInFullThoughTheGameIsSuspendedWhileTheBalanceIsOnIts
   EXPECT_EQ(game.Main().data_income[0], 21 * game.Data().GetDataMap_Per10Sec(0, 0));
 }
 
+TEST_F(Boot, ASuspendWhileTheBalanceIsOnItsWayTakesTheAbsenceOnceOffTheDailyWait) {
+  constexpr int kWait = 1000;
+  std::promise<void> answer;
+  stall = answer.get_future();
+  LaunchWithoutPlay(PreparedSave()
+                        .With("data_shop_daily_current", 1)
+                        .With("data_shop_daily_sec", kWait)
+                        .With("data_quit_utc", 1)
+                        .With("data_quit_unixtime", std::to_string(game.clock.UtcSeconds() - 200)));
+  ASSERT_TRUE(game.RunUntilScene("resource"));
+  game.Suspend();
+  game.clock.Advance(10s);
+  game.Resume();
+  answer.set_value();
+  ASSERT_TRUE(game.RunUntilScene("game"));
+  game.Main().CountDailyWait();
+  EXPECT_NEAR(game.Main().data_shop_daily_sec, kWait - 210, 2);
+}
+
 TEST(BalanceCells, AreDecodedOnEachCallAndAnErrorNamesItsPlace) {
   DataCode data;
   const auto read = [&](const char* path, const json& cell) {

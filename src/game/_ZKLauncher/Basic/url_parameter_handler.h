@@ -8,7 +8,7 @@ namespace tide::ZK::PTT {
 class UrlParameterHandler : public Component {
  public:
   static constexpr const char* OptoutKey = "optout";
-  // Any other value of the key changes nothing.
+  // Any other value of the key changes nothing, and nor do two different values of it.
   static constexpr const char* kOptIn = "0";
   static constexpr const char* kOptOut = "1";
 

@@ -38,6 +38,9 @@ class QuilmerApiManager : public Component {
   void Setup(const Scriptable::QuilmerAppInfo& appInfo, QuilmerUserData& userData,
              QuilmerAccessInfo& accessInfo);
   void EraseUser();
+  // Lets a new user be registered in place of one whom the back-end does not know. The stored
+  // token stays until the registration replaces it, in case the back-end knows it again later.
+  void ForgetHeldClientToken() { _accessInfo->SetClientToken(""); }
 
   // True when the request was started; `message` is then its fields with the secrets masked.
   // Otherwise it is the reason for the refusal, which is logged as an error too.
