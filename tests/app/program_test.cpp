@@ -1,6 +1,7 @@
 // The real executable, as a shell runs it.
 
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -162,23 +163,25 @@ TEST_F(Program, RefusesToPlayOnASaveThatCannotBeWritten) {
   EXPECT_EQ(SqlitePreferences(save).GetInt("data_play_count"), 1);
 }
 
+// Every file that the game may keep in its data folder.
+constexpr const char* kFiles[] = {"tidemart.log",
+                                  "events.jsonl",
+                                  "notifications.json",
+                                  "device.key",
+                                  "prefs.sqlite",
+                                  "prefs.sqlite-wal",
+                                  "prefs.sqlite-shm",
+                                  "backend.sqlite",
+                                  "backend.sqlite-wal",
+                                  "backend.sqlite-shm",
+                                  "lock"};
+
 // A pipe would hold the open, or each read, until someone wrote into it; a link would lead the
 // game's writes, or its reads of a key, into another file or a device.
 TEST_F(Program, RefusesToStartWhereOneOfItsFilesIsNoRegularFile) {
-  const char* const names[] = {"tidemart.log",
-                               "events.jsonl",
-                               "notifications.json",
-                               "device.key",
-                               "prefs.sqlite",
-                               "prefs.sqlite-wal",
-                               "prefs.sqlite-shm",
-                               "backend.sqlite",
-                               "backend.sqlite-wal",
-                               "backend.sqlite-shm",
-                               "lock"};
   const std::string data = folder.File("data");
   for (const bool pipe : {true, false}) {
-    for (const char* name : names) {
+    for (const char* name : kFiles) {
       SCOPED_TRACE(fmt::format("{} as a {}", name, pipe ? "pipe" : "link to /dev/full"));
       std::filesystem::remove_all(data);
       std::filesystem::create_directory(data);
@@ -192,6 +195,56 @@ TEST_F(Program, RefusesToStartWhereOneOfItsFilesIsNoRegularFile) {
       EXPECT_EQ(Said(), fmt::format("tidemart: {} is not a regular file\n", file));
     }
   }
+}
+
+// Root could write into it all the same; its mode says that the player wants it kept as it is.
+TEST_F(Program, RefusesAReadOnlySaveUntilTheLineSaysHowToMakeItWritable) {
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  const std::string save = folder.File("data/prefs.sqlite");
+  std::filesystem::create_directory(folder.File("data"));
+  {
+    SqlitePreferences earlier(save);
+    earlier.SetInt("check", 1);
+    earlier.SetInt("data_play_count", 1);
+    earlier.Save();
+  }
+  using std::filesystem::perms;
+  const perms read_only = perms::owner_read | perms::group_read | perms::others_read;
+  std::filesystem::permissions(save, read_only);
+  const auto play = [this] {
+    return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
+               "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!");
+  };
+  EXPECT_EQ(play(), EXIT_FAILURE);
+  EXPECT_EQ(Said(), fmt::format("tidemart: {} is read-only; make it writable (chmod u+w {})\n",
+                                save, save));
+  EXPECT_EQ(std::filesystem::status(save).permissions(), read_only);
+  ASSERT_EQ(std::system(fmt::format("chmod u+w {}", save).c_str()), 0);
+  EXPECT_EQ(play(), EXIT_SUCCESS);
+  EXPECT_EQ(SqlitePreferences(save).GetInt("data_play_count"), 2);
+}
+
+// Such a file was planted while the folder was open to others; its owner could read the save or
+// the key, hold the lock, or change the save under the game.
+TEST_F(Program, RefusesAFileOfAnotherUserInItsFolderEvenToRoot) {
+  const passwd* other = getpwnam("nobody");
+  if (geteuid() != 0 || !other) GTEST_SKIP() << "only root can give a file away";
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  const std::string data = folder.File("data");
+  for (const char* name : kFiles) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(data);
+    const std::string file = folder.Write(std::string("data/") + name, "");
+    ASSERT_EQ(chown(file.c_str(), other->pw_uid, other->pw_gid), 0);
+    EXPECT_EQ(Run("SDL_AUDIODRIVER=none", ""), EXIT_FAILURE);
+    EXPECT_EQ(Said(), fmt::format("tidemart: {} belongs to another user; remove it, or put a copy "
+                                  "of your own in its place\n",
+                                  file));
+  }
+  std::filesystem::remove(folder.File("data/lock"));
+  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
+                "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!"),
+            EXIT_SUCCESS);
 }
 
 TEST_F(Program, KeepsItsFolderAndFilesFromOtherUsersWhateverTheUmask) {

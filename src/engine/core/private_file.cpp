@@ -16,16 +16,31 @@ constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
 constexpr mode_t kOthersBits = S_IRWXG | S_IRWXO;
 constexpr std::size_t kReadChunk = 1 << 16;
 
-[[noreturn]] void NotRegular(const std::string& path) {
-  throw std::runtime_error(path + " is not a regular file");
+bool Writes(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
+
+// Throws, naming the file, when what was found at `path` is not a file of the player's to use.
+void Refuse(const std::string& path, const struct stat& found, bool writing) {
+  if (!S_ISREG(found.st_mode)) throw std::runtime_error(path + " is not a regular file");
+  // Its owner could read what the game keeps in it, or change it under the game; as root too.
+  if (found.st_uid != geteuid()) {
+    throw std::runtime_error(path +
+                             " belongs to another user; remove it, or put a copy of your own in "
+                             "its place");
+  }
+  // By its mode, since root could write into it all the same.
+  if (writing && !(found.st_mode & S_IWUSR)) {
+    throw std::runtime_error(path + " is read-only; make it writable (chmod u+w " + path + ")");
+  }
+}
+
+void Refuse(const std::string& path, bool writing) {
+  struct stat found {};
+  if (lstat(path.c_str(), &found) == 0) Refuse(path, found, writing);
 }
 
 }  // namespace
 
-void PrivateFile::Check(const std::string& path) {
-  struct stat found {};
-  if (lstat(path.c_str(), &found) == 0 && !S_ISREG(found.st_mode)) NotRegular(path);
-}
+void PrivateFile::Check(const std::string& path) { Refuse(path, false); }
 
 PrivateFile::PrivateFile(const std::string& path, int flags) {
   // O_NONBLOCK keeps the open of a pipe or a device from waiting; a regular file ignores it.
@@ -34,16 +49,24 @@ PrivateFile::PrivateFile(const std::string& path, int flags) {
   if (descriptor_ < 0) {
     const int error = errno;
     if (error == ENOENT && !(flags & O_CREAT)) return;
-    Check(path);  // a link, a pipe without a reader or a folder each fail in their own way
+    // A link, a pipe without a reader, a folder, another user's or a read-only file each fail in
+    // their own way.
+    Refuse(path, Writes(flags));
     throw std::system_error(error, std::generic_category(), "cannot open " + path);
   }
   struct stat opened {};
-  if (fstat(descriptor_, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+  try {
+    if (fstat(descriptor_, &opened) != 0) {
+      throw std::system_error(errno, std::generic_category(), "cannot use " + path);
+    }
+    Refuse(path, opened, Writes(flags));
+  } catch (...) {
     close(std::exchange(descriptor_, -1));
-    NotRegular(path);
+    throw;
   }
-  // A file made before the game kept its files private becomes private now.
-  if ((opened.st_mode & kOthersBits) && opened.st_uid == geteuid()) fchmod(descriptor_, kPrivate);
+  // A file made before the game kept its files private becomes private now. Bits are only taken
+  // away: a read-only file stays read-only.
+  if (opened.st_mode & kOthersBits) fchmod(descriptor_, opened.st_mode & S_IRWXU);
 }
 
 PrivateFile::~PrivateFile() {

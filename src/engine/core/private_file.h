@@ -7,16 +7,18 @@
 namespace tide {
 
 // A regular file of the player's. Its open never waits on a pipe or a device and follows no
-// symbolic link; a file that it makes, or finds open to others, is for its owner alone (0600);
-// and no program that the game starts inherits it.
+// symbolic link; a file that it makes is for its owner alone (0600), and one that it finds open
+// to others loses their bits; and no program that the game starts inherits it.
 class PrivateFile {
  public:
-  // Throws, naming the file, when something other than a regular file is at `path`.
+  // Throws, naming the file, when something other than a regular file of the player's is at
+  // `path`.
   static void Check(const std::string& path);
 
   PrivateFile() = default;
-  // `flags` as open(2) takes them. Throws, naming the file, when it is no regular file or cannot
-  // be opened; one that is absent, where O_CREAT was not asked for, leaves this closed.
+  // `flags` as open(2) takes them. Throws, naming the file, when it is no regular file, belongs to
+  // another user, is read-only by its mode where `flags` ask to write, or cannot be opened; one
+  // that is absent, where O_CREAT was not asked for, leaves this closed.
   PrivateFile(const std::string& path, int flags);
   ~PrivateFile();
   PrivateFile(PrivateFile&& other) noexcept;

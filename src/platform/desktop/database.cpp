@@ -64,8 +64,9 @@ void Database::MoveAside(const std::string& path, std::string_view reason) {
 
 Database::Database(const std::string& path) {
   CheckFiles(path);
-  // Made here, for its owner alone; SQLite gives its companions the same mode.
-  { const PrivateFile made(path, O_RDONLY | O_CREAT); }
+  // Made here, for its owner alone, and refused where it is read-only or another user's; SQLite
+  // gives its companions the same mode.
+  { const PrivateFile made(path, O_RDWR | O_CREAT); }
   sqlite3* connection = nullptr;
   const int result =
       sqlite3_open_v2(path.c_str(), &connection,
