@@ -247,6 +247,27 @@ TEST_F(Program, RefusesAFileOfAnotherUserInItsFolderEvenToRoot) {
             EXIT_SUCCESS);
 }
 
+// As on systems that give each user a group of his own and a umask of 002, where an earlier game
+// made its folder so.
+TEST_F(Program, PlaysWhereOnlyThePlayersOwnGroupCouldWriteAndKeepsItsFolderFromIt) {
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  using std::filesystem::perms;
+  const perms grouped =
+      perms::owner_all | perms::group_all | perms::others_read | perms::others_exec;
+  std::filesystem::create_directories(folder.File("share/tidemart"));
+  for (const char* made : {"share", "share/tidemart"}) {
+    std::filesystem::permissions(folder.File(made), grouped);
+  }
+  const mode_t usual = umask(S_IWOTH);
+  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose --data-dir share/tidemart",
+                "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!"),
+            EXIT_SUCCESS)
+      << Said();
+  umask(usual);
+  EXPECT_EQ(std::filesystem::status(folder.File("share")).permissions(), grouped);
+  EXPECT_EQ(std::filesystem::status(folder.File("share/tidemart")).permissions(), perms::owner_all);
+}
+
 TEST_F(Program, KeepsItsFolderAndFilesFromOtherUsersWhateverTheUmask) {
   folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
   // As an older game left it.

@@ -1,13 +1,20 @@
 #include "platform/desktop/data_folder.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -15,7 +22,9 @@ namespace tide {
 namespace {
 
 constexpr mode_t kPrivate = S_IRWXU;
-constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
+constexpr mode_t kOpen = S_IRWXG | S_IRWXO;
+// As many as the system follows on one path.
+constexpr int kMostLinks = 40;
 
 // Each folder on the way that is missing is made for its owner alone.
 void MakePrivate(const std::filesystem::path& folder) {
@@ -28,48 +37,156 @@ void MakePrivate(const std::filesystem::path& folder) {
   }
 }
 
-struct stat StatusOf(const std::filesystem::path& folder) {
+struct stat StatusOf(const std::filesystem::path& path) {
   struct stat status {};
-  if (stat(folder.c_str(), &status) != 0) {
-    throw std::system_error(errno, std::generic_category(), "cannot use " + folder.string());
+  if (lstat(path.c_str(), &status) != 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot use " + path.string());
   }
   return status;
 }
 
-// The folder must be the player's, and no one else may write into it. A folder above it may
-// belong to root, and others may write into it where it is sticky, as /tmp is, since then they
-// cannot move the player's folder away and put one of their own in its place.
-void CheckOwnership(const std::filesystem::path& folder) {
-  const struct stat own = StatusOf(folder);
-  if (own.st_uid != geteuid()) {
-    throw std::runtime_error(
-        fmt::format("the data folder {} belongs to another user", folder.string()));
+// The group that the player's files get, where no other user has it, neither as a member nor as
+// his first group: then its write bit lets no one else in, as on systems that give each user a
+// group of his own.
+std::optional<gid_t> GroupOfHisOwn(uid_t player) {
+  const gid_t group = getegid();
+  const struct group* entry = getgrgid(group);
+  if (!entry) return std::nullopt;
+  // Copied, since the look-ups below may reuse the entry's memory.
+  std::vector<std::string> members;
+  for (char** member = entry->gr_mem; *member; ++member) members.emplace_back(*member);
+  for (const std::string& member : members) {
+    const passwd* user = getpwnam(member.c_str());
+    if (!user || user->pw_uid != player) return std::nullopt;
   }
-  if (own.st_mode & kOthersWrite) {
-    throw std::runtime_error(
-        fmt::format("others can write into the data folder {}; make it yours alone (chmod 700)",
-                    folder.string()));
+  bool shared = false;
+  setpwent();
+  while (const passwd* user = getpwent()) shared |= user->pw_gid == group && user->pw_uid != player;
+  endpwent();
+  return shared ? std::nullopt : std::optional(group);
+}
+
+// The player, and who else could change what he has.
+class Player {
+ public:
+  Player() : user_(geteuid()), own_group_(GroupOfHisOwn(user_)) {}
+
+  bool Owns(const struct stat& status) const { return status.st_uid == user_; }
+  // Whether another user could write into it, by its mode.
+  bool OthersCanWrite(const struct stat& status) const {
+    return (status.st_mode & S_IWOTH) ||
+           ((status.st_mode & S_IWGRP) && status.st_gid != own_group_);
   }
-  for (std::filesystem::path above = folder.parent_path(); above != above.root_path();
-       above = above.parent_path()) {
-    const struct stat status = StatusOf(above);
-    const bool owned = status.st_uid == geteuid() || status.st_uid == 0;
-    if (!owned || ((status.st_mode & kOthersWrite) && !(status.st_mode & S_ISVTX))) {
-      throw std::runtime_error(fmt::format("the data folder {} lies in {}, which others can change",
-                                           folder.string(), above.string()));
+
+ private:
+  uid_t user_;
+  std::optional<gid_t> own_group_;
+};
+
+// What the way to the data folder leads to: the folder as it really is, and the folders of the
+// player's on the way that others could change, each once and in the order met.
+struct Way {
+  std::filesystem::path real;
+  std::vector<std::string> open;
+};
+
+// A folder in which a name on the way is looked up must be the player's or root's, and no one else
+// may write into it, unless it is sticky, as /tmp is: then they cannot move the player's folder or
+// link away and put one of their own in its place. One of his own that is open is only noted, so
+// that one refusal can name all that he has to change.
+void CheckOnTheWay(const std::filesystem::path& data, const std::filesystem::path& folder,
+                   const Player& player, Way& way) {
+  const struct stat status = StatusOf(folder);
+  if (player.Owns(status) || status.st_uid == 0) {
+    if (!player.OthersCanWrite(status) || (status.st_mode & S_ISVTX)) return;
+    if (player.Owns(status)) {
+      if (std::ranges::find(way.open, folder.string()) == way.open.end()) {
+        way.open.push_back(folder.string());
+      }
+      return;
     }
+  }
+  throw std::runtime_error(fmt::format(
+      "the data folder {} lies in {}, which others can change; choose another data folder with "
+      "--data-dir",
+      data.string(), folder.string()));
+}
+
+// Follows `data` as the system does, so that "a/link/.." is the folder above the link's target,
+// and checks each folder in which a name is looked up and each link on the way: whoever could
+// change one of them would choose where the game writes.
+Way Resolve(const std::filesystem::path& data, const Player& player) {
+  Way way{.real = "/", .open = {}};
+  std::deque<std::filesystem::path> ahead(data.begin(), data.end());
+  for (int links = 0; !ahead.empty();) {
+    const std::filesystem::path name = std::move(ahead.front());
+    ahead.pop_front();
+    if (name.empty() || name == "." || name == "/") continue;
+    if (name == "..") {
+      way.real = way.real.parent_path();
+      continue;
+    }
+    CheckOnTheWay(data, way.real, player, way);
+    const std::filesystem::path next = way.real / name;
+    const struct stat status = StatusOf(next);
+    if (!S_ISLNK(status.st_mode)) {
+      way.real = next;
+      continue;
+    }
+    if (++links > kMostLinks) {
+      throw std::system_error(ELOOP, std::generic_category(), "cannot use " + data.string());
+    }
+    if (!player.Owns(status) && status.st_uid != 0) {
+      throw std::runtime_error(fmt::format(
+          "the data folder {} is reached through {}, a link of another user; choose another data "
+          "folder with --data-dir",
+          data.string(), next.string()));
+    }
+    const std::filesystem::path target = std::filesystem::read_symlink(next);
+    if (target.is_absolute()) way.real = "/";
+    ahead.insert(ahead.begin(), target.begin(), target.end());
+  }
+  return way;
+}
+
+// The folder must be the player's, and no one else may write into it or into a folder on the way.
+// What is left open to his own group or to readers, as by an earlier game, loses those bits.
+void CheckOwnership(const std::filesystem::path& data, Way way, const Player& player) {
+  const struct stat own = StatusOf(way.real);
+  if (!player.Owns(own)) {
+    throw std::runtime_error(fmt::format(
+        "the data folder {} belongs to another user; choose another data folder with --data-dir",
+        way.real.string()));
+  }
+  if (!way.open.empty()) {
+    const std::string named = fmt::to_string(fmt::join(way.open, ", "));
+    if (player.OthersCanWrite(own)) way.open.push_back(way.real.string());
+    throw std::runtime_error(fmt::format(
+        "the data folder {} lies in {}, which others can change; make {} yours alone (chmod go-w "
+        "{})",
+        data.string(), named, way.open.size() == 1 ? "it" : "them", fmt::join(way.open, " ")));
+  }
+  if (player.OthersCanWrite(own)) {
+    throw std::runtime_error(
+        fmt::format("others can write into the data folder {}; make it yours alone (chmod 700 {})",
+                    way.real.string(), way.real.string()));
+  }
+  if ((own.st_mode & kOpen) && chmod(way.real.c_str(), own.st_mode & ~kOpen & ALLPERMS) != 0) {
+    throw std::system_error(errno, std::generic_category(), "cannot use " + way.real.string());
   }
 }
 
 }  // namespace
 
 DataFolder::DataFolder(const std::string& path) {
-  const std::filesystem::path absolute = std::filesystem::absolute(path).lexically_normal();
-  MakePrivate(absolute);
+  // As given, not tidied as a text: a link on the way decides where ".." leads.
+  const std::filesystem::path given = std::filesystem::absolute(path);
+  MakePrivate(given);
+  const Player player;
   // The folder as it really is, so that no link on the way can be turned elsewhere later.
-  const std::filesystem::path real = std::filesystem::canonical(absolute);
-  CheckOwnership(real);
-  path_ = real.string();
+  const Way way = Resolve(given, player);
+  CheckOwnership(given, way, player);
+  path_ = way.real.string();
   lock_ = PrivateFile(File("lock"), O_RDWR | O_CREAT);
   // The system lets go of this lock when the process ends, however it ends.
   if (flock(lock_.Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -8,12 +8,16 @@
 namespace tide {
 
 // The folder that holds what the game keeps. One game at a time has it, for as long as this lives.
-// It is the player's alone: one that another user owns or could change is refused, as ssh refuses
-// such a folder, since that user could then read the save or plant links and files in it.
+// It is the player's alone: one that another user owns or could change, or that lies in or is
+// reached through a folder or a link that another user could change, is refused, as ssh refuses
+// such a folder, since that user could then read the save, plant links and files in it or choose
+// where the game writes. A group of the player's own with no other user in it is no other user.
 class DataFolder {
  public:
-  // Makes the folder, for its owner alone, if need be. Throws one line when it cannot, when the
-  // folder is not the player's alone, or when another game has it.
+  // Makes the folder, for its owner alone, if need be, and takes from it what it leaves open to
+  // his own group or to readers. `path` is followed as the system follows it, links and ".." as
+  // they come. Throws one line, which says what to change, when it cannot, when the folder is not
+  // the player's alone, or when another game has it.
   explicit DataFolder(const std::string& path);
 
   // $XDG_DATA_HOME/tidemart, where that is an absolute path, or else ~/.local/share/tidemart.

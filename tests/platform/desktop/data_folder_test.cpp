@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "driver/temp_folder.h"
@@ -17,6 +18,13 @@ namespace {
 using std::filesystem::perms;
 using testing::HasSubstr;
 
+// A group that another user has as his own, which only root can give a folder.
+std::optional<gid_t> GroupOfOthers() {
+  const passwd* other = getpwnam("nobody");
+  if (geteuid() != 0 || !other) return std::nullopt;
+  return other->pw_gid;
+}
+
 class DataFolderTest : public testing::Test {
  protected:
   perms Mode(const std::string& name) const {
@@ -26,35 +34,59 @@ class DataFolderTest : public testing::Test {
   TempFolder folder;
 };
 
-TEST_F(DataFolderTest, RefusesOneThatOthersCouldChange) {
+TEST_F(DataFolderTest, RefusesOneThatOthersCouldChangeAndTightensOneOnlyHisGroupCould) {
   struct Case {
     const char* why;
     perms above;  // the folder that holds the data folder
     perms own;
+    bool shared;  // both have a group that another user has too, rather than the player's own
     const char* refusal;  // none where it is taken
   };
   const perms usual = perms::owner_all | perms::group_read | perms::group_exec |
                       perms::others_read | perms::others_exec;
+  const perms grouped = usual | perms::group_write;
   const Case cases[] = {
-      {"private", perms::owner_all, perms::owner_all, nullptr},
-      {"readable by all", usual, usual, nullptr},
-      {"in a sticky folder", perms::all | perms::sticky_bit, perms::owner_all, nullptr},
-      {"writable by all", usual, perms::all, "others can write into the data folder"},
-      {"writable by its group", usual, usual | perms::group_write, "others can write into"},
-      {"in a folder writable by all", perms::all, perms::owner_all, "which others can change"},
+      {"private", perms::owner_all, perms::owner_all, false, nullptr},
+      {"readable by all", usual, usual, false, nullptr},
+      {"in a sticky folder", perms::all | perms::sticky_bit, perms::owner_all, false, nullptr},
+      {"writable by his own group", usual, grouped, false, nullptr},
+      {"in a folder writable by his own group", grouped, grouped, false, nullptr},
+      {"writable by all", usual, perms::all, false, "others can write into the data folder"},
+      {"writable by a group of others", usual, grouped, true, "others can write into the data"},
+      {"in a folder writable by all", perms::all, perms::owner_all, false, "which others can"},
+      {"in a folder writable by a group of others", grouped, grouped, true, "which others can"},
   };
-  for (const auto& [why, above, own, refusal] : cases) {
+  const std::string above = folder.File("above");
+  const std::string data = folder.File("above/data");
+  for (const auto& [why, above_mode, own, shared, refusal] : cases) {
     SCOPED_TRACE(why);
-    std::filesystem::remove_all(folder.File("above"));
-    std::filesystem::create_directories(folder.File("above/data"));
-    std::filesystem::permissions(folder.File("above/data"), own);
-    std::filesystem::permissions(folder.File("above"), above);
-    if (refusal) {
-      EXPECT_THAT([&] { DataFolder(folder.File("above/data")); },
-                  testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal)));
-      EXPECT_FALSE(std::filesystem::exists(folder.File("above/data/lock")));
-    } else {
-      EXPECT_NO_THROW(DataFolder(folder.File("above/data")));
+    if (shared && !GroupOfOthers()) continue;
+    std::filesystem::remove_all(above);
+    std::filesystem::create_directories(data);
+    std::filesystem::permissions(data, own);
+    std::filesystem::permissions(above, above_mode);
+    for (const std::string& path : {above, data}) {
+      ASSERT_TRUE(!shared || chown(path.c_str(), -1, *GroupOfOthers()) == 0);
+    }
+    if (!refusal) {
+      EXPECT_NO_THROW(DataFolder{data});
+      // Only bits are taken away.
+      EXPECT_EQ(Mode("above/data"), own & perms::owner_all);
+      continue;
+    }
+    try {
+      const DataFolder taken(data);
+      ADD_FAILURE() << "taken";
+    } catch (const std::runtime_error& refused) {
+      EXPECT_THAT(refused.what(), HasSubstr(refusal));
+      EXPECT_FALSE(std::filesystem::exists(data + "/lock"));
+      // What the line tells him to do is enough.
+      const std::string said = refused.what();
+      const std::size_t advice = said.find("(chmod ");
+      ASSERT_NE(advice, said.npos) << said;
+      ASSERT_EQ(std::system(said.substr(advice + 1, said.find(')', advice) - advice - 1).c_str()),
+                0);
+      EXPECT_NO_THROW(DataFolder{data});
     }
   }
 }
@@ -66,6 +98,57 @@ TEST_F(DataFolderTest, RefusesOneOfAnotherUser) {
   ASSERT_EQ(chown(folder.File("data").c_str(), other->pw_uid, other->pw_gid), 0);
   EXPECT_THAT([&] { DataFolder(folder.File("data")); },
               testing::ThrowsMessage<std::runtime_error>(HasSubstr("belongs to another user")));
+}
+
+// "a/link/../save" is the save beside the link's target, as for every other program; whoever
+// could change a folder on the way, or the link, could lead the game elsewhere.
+TEST_F(DataFolderTest, FollowsLinksAsTheSystemDoesAndChecksEachFolderOnTheWay) {
+  const std::string a = folder.File("a");
+  const std::string link = folder.File("a/link");
+  const std::string b = folder.File("b");
+  const auto give_away = [](const std::string& path) {
+    ASSERT_EQ(lchown(path.c_str(), getpwnam("nobody")->pw_uid, -1), 0);
+  };
+  struct Case {
+    const char* why;
+    std::function<void()> open_up;
+    bool as_root;         // it gives something away
+    std::string refusal;  // none where it is taken
+  };
+  const Case cases[] = {
+      {"through his own link", [] {}, false, ""},
+      {"through a link in a folder writable by all",
+       [&] { std::filesystem::permissions(a, perms::all); }, false, "lies in " + a + ", which"},
+      {"through a link in a folder of another user", [&] { give_away(a); }, true,
+       "lies in " + a + ", which"},
+      {"through a link of another user in a sticky folder",
+       [&] {
+         std::filesystem::permissions(a, perms::all | perms::sticky_bit);
+         give_away(link);
+       },
+       true, "reached through " + link + ", a link of another user"},
+      {"to a folder writable by all", [&] { std::filesystem::permissions(b, perms::all); }, false,
+       "lies in " + b + ", which"},
+  };
+  for (const auto& [why, open_up, as_root, refusal] : cases) {
+    SCOPED_TRACE(why);
+    if (as_root && !GroupOfOthers()) continue;
+    std::filesystem::remove_all(a);
+    std::filesystem::remove_all(b);
+    std::filesystem::create_directories(b + "/c");
+    std::filesystem::create_directory(a);
+    std::filesystem::create_directory_symlink(b + "/c", link);
+    open_up();
+    if (refusal.empty()) {
+      EXPECT_EQ(DataFolder(link + "/../save").File("lock"), b + "/save/lock");
+      EXPECT_TRUE(std::filesystem::exists(b + "/save/lock"));
+      EXPECT_FALSE(std::filesystem::exists(a + "/save"));
+    } else {
+      EXPECT_THAT([&] { DataFolder(link + "/../save"); },
+                  testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal)));
+      EXPECT_FALSE(std::filesystem::exists(b + "/save/lock"));
+    }
+  }
 }
 
 TEST_F(DataFolderTest, MakesEachMissingFolderPrivateWhateverTheUmask) {
