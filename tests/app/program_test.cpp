@@ -27,13 +27,15 @@ using testing::Not;
 class Program : public testing::Test {
  protected:
   // Gives the exit status. `then` runs beside the game, whose process is $!. The data folder is
-  // "data" unless `options` name one.
+  // "data" unless `options` name one. What an earlier run said is gone before `then` starts, or it
+  // could act on that run's lines before the game has opened "said".
   int Run(const std::string& environment, const std::string& options,
           const std::string& then = "true") {
     const char* data_dir = options.find("--data-dir") == options.npos ? "--data-dir data" : "";
     const int status = std::system(
         fmt::format(
-            "cd '{}'; timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=\"$PWD\" "
+            "cd '{}'; rm -f said; timeout 60 env -u DISPLAY -u WAYLAND_DISPLAY "
+            "XDG_RUNTIME_DIR=\"$PWD\" "
             "XDG_DATA_HOME=\"$PWD/xdg\" SDL_VIDEODRIVER=offscreen {} '{}' {} {} >said 2>&1 & {}; "
             "wait $!",
             folder.Path(), environment, TIDEMART_PROGRAM, data_dir, options, then)
