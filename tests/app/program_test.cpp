@@ -305,6 +305,26 @@ TEST_F(Program, KeepsItsFolderAndFilesFromOtherUsersWhateverTheUmask) {
   }
 }
 
+// A backup tool or a shell of SQLite's own beside the game: each reaches the save through SQLite's
+// locks, and several write into it.
+TEST_F(Program, SavesOnWhileAnotherProgramCheckpointsBacksUpReadsOrWritesItsSave) {
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
+                R"sh(until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done
+                   for mode in PASSIVE FULL RESTART TRUNCATE; do
+                     sqlite3 -cmd '.timeout 2000' data/prefs.sqlite "PRAGMA wal_checkpoint($mode)"
+                   done
+                   sqlite3 -cmd '.timeout 2000' data/prefs.sqlite '.backup backup.sqlite' \
+                     'SELECT count(*) FROM prefs' "INSERT INTO prefs VALUES('note', 1)"
+                   kill -TERM $!)sh"),
+            EXIT_SUCCESS);
+  EXPECT_EQ(ReadFile(folder.File("data/tidemart.log")).find("was replaced"), std::string::npos);
+  const SqlitePreferences saved(folder.File("data/prefs.sqlite"));
+  EXPECT_NE(saved.GetString("data_quit_unixtime"), "") << "saved at the quit";
+  EXPECT_EQ(saved.GetInt("note"), 1);
+  EXPECT_EQ(SqlitePreferences(folder.File("backup.sqlite")).GetInt("check"), 1) << "backed up";
+}
+
 // Here another program keeps the save locked for longer than the game waits; a full disk fails
 // the last save in the same way.
 TEST_F(Program, AQuitWhoseLastSaveFailsSaysSoAndFails) {

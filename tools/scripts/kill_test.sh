@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # kill_test.sh COUNT [SEED]: kills a playing game COUNT times at random moments. Each run goes on
-# from what the last one left, and each time the save must be whole and must load.
+# from what the last one left, and each time the save must be whole and must load. Halfway through
+# each run another program checkpoints the save, as a backup tool does, which must lose no play.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -10,6 +11,7 @@ readonly playtest=$PWD/build/release/playtest balance=$PWD/assets/balance
 readonly keys_per_stage=205 status_open=3000
 readonly longest_run_ms=1000  # the bot plays several minutes in this time
 readonly killed_status=137
+readonly checkpoints=(PASSIVE FULL RESTART TRUNCATE)
 # The play that a kill may lose: the stage is written once a second of game time, at 60 frames.
 readonly most_frames_lost=75
 
@@ -126,7 +128,13 @@ while ((kills < count)); do
   run_seed=$RANDOM run_ms=$((RANDOM % longest_run_ms))
   "$playtest" campaign --seed "$run_seed" --data-dir save --trace trace >output 2>&1 &
   game=$!
-  sleep "${run_ms}e-3"
+  sleep "$((run_ms / 2))e-3"
+  if [ -s save/prefs.sqlite ]; then
+    sqlite3 -cmd '.timeout 1000' save/prefs.sqlite \
+      "PRAGMA wal_checkpoint(${checkpoints[RANDOM % ${#checkpoints[@]}]})" >/dev/null ||
+      fail "another program cannot checkpoint the save"
+  fi
+  sleep "$((run_ms - run_ms / 2))e-3"
   kill -KILL "$game" 2>/dev/null || true
   status=0
   wait "$game" 2>/dev/null || status=$?

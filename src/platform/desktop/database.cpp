@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -14,6 +15,14 @@ namespace {
 
 // The files that SQLite opens beside the database.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// The shared-memory index, as SQLite lays it out: the lock that every checkpoint holds, and where
+// its first region keeps the log's first salt (new with each new log) and the frames backfilled.
+constexpr int kCheckpointLock = 1;
+constexpr int kIndexRegion = 32768;
+constexpr std::size_t kSaltWord = 32 / sizeof(std::uint32_t);
+constexpr std::size_t kBackfillWord = 96 / sizeof(std::uint32_t);
+constexpr std::chrono::milliseconds kCheckpointPoll{5};
 
 void Bind(sqlite3_stmt* statement, int place, const Database::Value& value) {
   if (const auto* integer = std::get_if<std::int64_t>(&value)) {
@@ -77,7 +86,40 @@ Database::Database(const std::string& path) {
 }
 
 void Database::SetPatience(std::chrono::milliseconds patience) {
+  patience_ = patience;
   sqlite3_busy_timeout(connection_.get(), static_cast<int>(patience.count()));
+}
+
+bool Database::WithoutCheckpoints(const std::function<void(const Backfill&)>& look) {
+  sqlite3_file* file = nullptr;
+  sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+  const sqlite3_io_methods* methods = file ? file->pMethods : nullptr;
+  if (!methods || methods->iVersion < 2) throw Error("it has no shared-memory index", false);
+  const auto hold_checkpoints = [file, methods](int how) {
+    return methods->xShmLock(file, kCheckpointLock, 1, how | SQLITE_SHM_EXCLUSIVE);
+  };
+  const auto until = std::chrono::steady_clock::now() + patience_;
+  int result = SQLITE_OK;
+  while ((result = hold_checkpoints(SQLITE_SHM_LOCK)) == SQLITE_BUSY &&
+         std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(kCheckpointPoll);
+  }
+  if (result == SQLITE_BUSY) return false;
+  if (result != SQLITE_OK) throw Error(sqlite3_errstr(result), false);
+  const struct Release {
+    const decltype(hold_checkpoints)& hold;
+    ~Release() { hold(SQLITE_SHM_UNLOCK); }
+  } release{hold_checkpoints};
+  volatile void* region = nullptr;
+  result = methods->xShmMap(file, 0, kIndexRegion, 0, &region);
+  if (result != SQLITE_OK) throw Error(sqlite3_errstr(result), false);
+  Backfill backfill;
+  if (region) {  // else no log was begun yet
+    const auto* words = static_cast<const volatile std::uint32_t*>(region);
+    backfill = {words[kSaltWord], words[kBackfillWord]};
+  }
+  look(backfill);
+  return true;
 }
 
 void Database::Run(const std::string& sql, std::initializer_list<Value> arguments,

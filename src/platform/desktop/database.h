@@ -34,6 +34,15 @@ class Database {
   // How long a statement waits for another program's lock, unless told otherwise.
   static constexpr std::chrono::milliseconds kLockPatience{3000};
 
+  // How far the write-ahead log has been copied into the file, as its shared-memory index says.
+  struct Backfill {
+    std::uint32_t log = 0;     // which log: each one begun anew gets another
+    std::uint32_t frames = 0;  // how many frames of that log are in the file
+
+    // Whether a checkpoint may have written into the file since `before` was read.
+    bool Since(const Backfill& before) const { return log != before.log || frames > before.frames; }
+  };
+
   // Throws, naming it, when the file or one of its companions is there but is no regular file.
   static void CheckFiles(const std::string& path);
   // Moves a damaged file and its companions to the first free "<path>.damaged-N", and says so
@@ -43,6 +52,7 @@ class Database {
   // Makes the file if need be. Throws as CheckFiles does, or an Error.
   explicit Database(const std::string& path);
 
+  // Also how long WithoutCheckpoints waits for another program's checkpoint.
   void SetPatience(std::chrono::milliseconds patience);
 
   // Runs one statement, whose question marks take `arguments`.
@@ -50,6 +60,9 @@ class Database {
            const RowReader& read = nullptr);
   // All of `work` reaches the file, or none of it.
   void Transaction(const std::function<void()>& work);
+  // Runs `look` while no connection can checkpoint, so that the file is as far as the backfill
+  // says. False, and `look` is not run, while another program's checkpoint outlasts the patience.
+  bool WithoutCheckpoints(const std::function<void(const Backfill&)>& look);
   // Closes the file without moving recent writes into it from the write-ahead log, for a file
   // that is no longer the one this opened. Nothing can be run afterwards.
   void Abandon();
@@ -64,6 +77,7 @@ class Database {
   [[noreturn]] void Fail() const;
 
   std::unique_ptr<sqlite3, Close> connection_;
+  std::chrono::milliseconds patience_{};
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Close>> statements_;
 };
 

@@ -20,6 +20,7 @@ constexpr std::array<const char*, 3> kFiles = {"", "-wal", "-shm"};
 constexpr std::size_t kLog = 1;
 constexpr std::size_t kSharedMemory = 2;
 constexpr std::chrono::milliseconds kNoPatience{0};
+constexpr const char* kCheckpointing = "another program is checkpointing it";
 
 using Number = std::variant<std::int64_t, double>;
 
@@ -46,8 +47,13 @@ SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) 
 }
 
 SqlitePreferences::~SqlitePreferences() {
-  // Closing checkpoints the write-ahead log into the file, which must still be this one.
-  if (!replaced_) FoundReplaced();
+  // Closing checkpoints the write-ahead log into the file, which must still be this one. A program
+  // that checkpoints it meanwhile has it open, so that closing copies nothing.
+  if (replaced_) return;
+  try {
+    FoundReplaced();
+  } catch (const Database::Error&) {
+  }
 }
 
 // A number beyond what the type holds reads as the nearest that it does, so that the game's range
@@ -90,15 +96,18 @@ void SqlitePreferences::SaveLast() {
 }
 
 void SqlitePreferences::Commit() {
-  // Looked for at every save: a game that has nothing to save may still have its write-ahead log
-  // beside the file, to be played into another one at the next start.
-  if (replaced_ || FoundReplaced() || changed_.empty()) return;
+  if (replaced_) return;
   try {
+    // Looked for at every save: a game that has nothing to save may still have its write-ahead log
+    // beside the file, to be played into another one at the next start.
+    if (FoundReplaced() || changed_.empty()) return;
     database_->Transaction([this] {
       for (const std::string& key : changed_) Write(key);
     });
     changed_.clear();
-    left_ = States();
+    // Failing that, the states from before stay, and a checkpoint in this commit shows against
+    // them as another program's does.
+    Remember();
     if (!std::exchange(why_unsaved_, "").empty()) LogInfo("saving to {} works again", path_);
   } catch (const Database::Error& error) {
     const bool first = why_unsaved_.empty();
@@ -123,8 +132,8 @@ void SqlitePreferences::Open() {
   // A file that takes no write (read-only, or with a folder in the place of its companion) would
   // let the game play on and lose all that is played. This writes, and changes nothing.
   database_->Run("DELETE FROM prefs WHERE 0");
+  if (!Remember()) throw Database::Error(kCheckpointing, false);
   database_->SetPatience(kNoPatience);
-  left_ = States();
 }
 
 SqlitePreferences::FileState SqlitePreferences::FileState::Of(const std::string& path) {
@@ -138,17 +147,29 @@ bool SqlitePreferences::FileState::operator==(const FileState& other) const {
          modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
 }
 
+bool SqlitePreferences::FileState::SameFile(const FileState& other) const {
+  return inode != 0 && device == other.device && inode == other.inode;
+}
+
 SqlitePreferences::FileStates SqlitePreferences::States() const {
   FileStates states;
   for (std::size_t i = 0; i < kFiles.size(); ++i) states[i] = FileState::Of(path_ + kFiles[i]);
   return states;
 }
 
-// Only this game writes into its file between two of its saves, so any change means that another
-// program moved or copied a file of its own there, which must be kept whole.
+bool SqlitePreferences::Remember() {
+  return database_->WithoutCheckpoints([this](const Database::Backfill& backfill) {
+    left_ = States();
+    backfill_ = backfill;
+  });
+}
+
+// Between two saves of this game, only a checkpoint writes into its file, and each one shows in the
+// backfill. A file changed without one was moved, copied or written there by another program, and
+// must be kept whole.
 bool SqlitePreferences::FoundReplaced() {
   FileStates now = States();
-  if (now[0] == left_[0]) return false;
+  if (now[0] == left_[0] || (now[0].SameFile(left_[0]) && CheckpointedSince())) return false;
   replaced_ = true;
   why_unsaved_ = fmt::format("{} was replaced or removed while the game ran", path_);
   LogWarning("{}; it is left as it was found, and the game saves no more", why_unsaved_);
@@ -157,16 +178,28 @@ bool SqlitePreferences::FoundReplaced() {
   // The write-ahead log, where it is still this one's, would be played into that file at the next
   // start, and damage it; the shared memory file only indexes it.
   now = States();
-  const auto same_file = [](const FileState& a, const FileState& b) {
-    return a.inode != 0 && a.device == b.device && a.inode == b.inode;
-  };
-  if (now[kLog] == left_[kLog] && same_file(now[kLog], left_[kLog])) {
+  if (now[kLog] == left_[kLog] && now[kLog].SameFile(left_[kLog])) {
     std::remove((path_ + kFiles[kLog]).c_str());
-    if (same_file(now[kSharedMemory], left_[kSharedMemory])) {
+    if (now[kSharedMemory].SameFile(left_[kSharedMemory])) {
       std::remove((path_ + kFiles[kSharedMemory]).c_str());
     }
   }
   return true;
+}
+
+// Read with every checkpoint held off, as one that is under way may have written into the file
+// and not yet into the index.
+bool SqlitePreferences::CheckpointedSince() {
+  bool checkpointed = false;
+  const bool looked = database_->WithoutCheckpoints([&](const Database::Backfill& backfill) {
+    checkpointed = backfill.Since(backfill_);
+    if (checkpointed) {
+      left_ = States();
+      backfill_ = backfill;
+    }
+  });
+  if (!looked) throw Database::Error(kCheckpointing, false);
+  return checkpointed;
 }
 
 // A table of another shape, or one with constraints, indexes or triggers of its own, would take

@@ -16,7 +16,8 @@ namespace tide {
 // Preferences that are read and written in memory; Save puts the changes into an SQLite file in
 // one transaction. A file that another program puts in the place of this one, or copies over it,
 // while the game runs is left as it is then found: from then on nothing is saved, which one
-// warning says, so that the next start plays that file.
+// warning says, so that the next start plays that file. Removing the file does the same. Another
+// SQLite program that checkpoints it, backs it up, reads it or writes it replaces nothing.
 class SqlitePreferences : public Preferences {
  public:
   // A damaged file, or one whose table is not the game's own, is moved aside and a new one
@@ -58,6 +59,8 @@ class SqlitePreferences : public Preferences {
 
     static FileState Of(const std::string& path);
     bool operator==(const FileState& other) const;
+    // Both are there, and are one file, however it was written in between.
+    bool SameFile(const FileState& other) const;
   };
   // The database and its two companions, as this left them.
   using FileStates = std::array<FileState, 3>;
@@ -69,7 +72,12 @@ class SqlitePreferences : public Preferences {
   void Commit();
   void Open();
   FileStates States() const;
+  // Takes the files' states along with the backfill that they agree with. False while another
+  // program's checkpoint outlasts the patience.
+  bool Remember();
+  // Throws while another program's checkpoint outlasts the patience, which leaves it unknown.
   bool FoundReplaced();
+  bool CheckpointedSince();
   void CheckTable();
   template <class T>
   const T* Find(std::string_view key) const;
@@ -84,6 +92,7 @@ class SqlitePreferences : public Preferences {
   std::set<std::string> changed_;
   std::string why_unsaved_;
   FileStates left_;
+  Database::Backfill backfill_;
   bool replaced_ = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <limits>
@@ -141,6 +142,110 @@ TEST_F(PreferencesFile, OneReplacedWhileTheGameRunsIsLeftAsItIsFound) {
   const SqlitePreferences restored(path);
   EXPECT_EQ(restored.GetInt("money"), 5);
   EXPECT_FALSE(restored.HasKey("1"));
+  EXPECT_EQ(log.Count("damaged"), 0);
+}
+
+// As a backup tool or a shell of SQLite's own does beside the game: each of these goes through
+// SQLite's locks, and the first five and the last write into the file itself.
+TEST_F(PreferencesFile, AnotherProgramThatCheckpointsReadsOrWritesItReplacesNothing) {
+  struct Case {
+    const char* statement;
+    bool writes_file;
+  };
+  const Case cases[] = {
+      {"PRAGMA wal_checkpoint(PASSIVE)", true},
+      {"PRAGMA wal_checkpoint(FULL)", true},
+      {"PRAGMA wal_checkpoint(RESTART)", true},
+      {"PRAGMA wal_checkpoint(TRUNCATE)", true},
+      {"PRAGMA wal_checkpoint", true},
+      {"SELECT count(*) FROM prefs", false},
+      {"INSERT OR REPLACE INTO prefs VALUES('note', 1)", false},
+      {"INSERT OR REPLACE INTO prefs VALUES('note', zeroblob(5000000))", true},  // checkpoints
+  };
+  // Large enough that the game's own commits checkpoint now and then too.
+  constexpr std::size_t kLedger = 1500000;
+  SqlitePreferences running(path);
+  Database other(path);
+  int money = 0;
+  const auto play = [&] {
+    running.SetInt("money", ++money);
+    running.SetString("ledger", std::string(kLedger, static_cast<char>('a' + money)));
+    running.Save();
+  };
+  play();
+  for (const auto& [statement, writes_file] : cases) {
+    SCOPED_TRACE(statement);
+    const std::string before = ReadFile(path);
+    other.Run(statement);
+    EXPECT_EQ(ReadFile(path) != before, writes_file);
+    running.Save();  // with nothing new to save, as on the stage map
+    play();
+    EXPECT_EQ(running.Unsaved(), "");
+    EXPECT_EQ(SqlitePreferences(path).GetInt("money"), money);
+  }
+  EXPECT_EQ(log.Count("was replaced"), 0);
+  EXPECT_EQ(log.Count("cannot save"), 0);
+}
+
+// A checkpoint that is under way may have written into the file and not yet into its index.
+TEST_F(PreferencesFile, SavesGoOnBesideAProgramThatKeepsCheckpointing) {
+  SqlitePreferences running(path);
+  std::atomic<bool> playing = true;
+  std::thread checkpointing([&] {
+    Database other(path);
+    while (playing) other.Run("PRAGMA wal_checkpoint(PASSIVE)");
+  });
+  constexpr int kSaves = 6000;
+  for (int money = 1; money <= kSaves; ++money) {
+    running.SetInt("money", money);
+    running.SetString("ledger", std::string(5000, static_cast<char>('a' + money % 26)));
+    running.Save();
+  }
+  playing = false;
+  checkpointing.join();
+  running.SaveLast();
+  EXPECT_EQ(running.Unsaved(), "");
+  EXPECT_EQ(log.Count("was replaced"), 0);
+  EXPECT_EQ(SqlitePreferences(path).GetInt("money"), kSaves);
+}
+
+// Even once another program's checkpoint has written the file and emptied the log, and whether
+// the file is moved over, copied over or removed.
+TEST_F(PreferencesFile, ARestoreAfterACheckpointIsStillLeftAsItIsFound) {
+  enum class Restore { kMoved, kCopied, kRemoved };
+  int replaced = 0;
+  for (const Restore restore : {Restore::kMoved, Restore::kCopied, Restore::kRemoved}) {
+    SCOPED_TRACE(static_cast<int>(restore));
+    const std::string save = folder.File(fmt::format("prefs{}.sqlite", replaced));
+    const std::string backup = save + ".backup";
+    {
+      SqlitePreferences earlier(backup);
+      earlier.SetInt("money", 5);
+      earlier.Save();
+    }
+    {
+      SqlitePreferences running(save);
+      running.SetInt("money", 6);
+      running.Save();
+      Database(save).Run("PRAGMA wal_checkpoint(TRUNCATE)");
+      running.Save();
+      ASSERT_EQ(std::filesystem::file_size(save + "-wal"), 0);
+      if (restore == Restore::kMoved) std::filesystem::rename(backup, save);
+      if (restore == Restore::kCopied) {
+        std::filesystem::copy_file(backup, save, std::filesystem::copy_options::overwrite_existing);
+      }
+      if (restore == Restore::kRemoved) std::filesystem::remove(save);
+      running.SetInt("money", 7);
+      running.SaveLast();
+      EXPECT_EQ(log.Count("was replaced"), ++replaced);
+      EXPECT_EQ(running.Unsaved(), "");
+    }
+    if (restore == Restore::kRemoved) {
+      EXPECT_FALSE(std::filesystem::exists(save)) << "not made again";
+    } else {
+      EXPECT_EQ(SqlitePreferences(save).GetInt("money"), 5);
+    }
+  }
   EXPECT_EQ(log.Count("damaged"), 0);
 }
 
