@@ -41,8 +41,7 @@ void DesktopGame::Run() {
     FollowWindow();
     const RealTime::time_point now = RealTime::now();
     app_.Step(std::chrono::duration<float>(now - std::exchange(previous, now)).count());
-    if (!app_.Suspended()) Draw();
-    CountFrame(now);
+    CountFrame(now, !app_.Suspended() && Draw());
     // Frames keep to a beat, but a late one is not made up for.
     due = std::max(due + FrameLength(), RealTime::now());
     std::this_thread::sleep_until(due);
@@ -53,8 +52,8 @@ void DesktopGame::Run() {
   }
 }
 
-void DesktopGame::CountFrame(RealTime::time_point now) {
-  drawn_ += !app_.Suspended();
+void DesktopGame::CountFrame(RealTime::time_point now, bool drawn) {
+  drawn_ += drawn;
   if (now - counted_since_ < kRateReport) return;
   const std::chrono::duration<double> span = now - std::exchange(counted_since_, now);
   LogInfo("=== {:.1f} frames drawn a second", std::exchange(drawn_, 0) / span.count());
@@ -73,9 +72,14 @@ void DesktopGame::FollowWindow() {
   }
 }
 
-void DesktopGame::Draw() {
-  renderer_.Draw(app_.GetWorld());
+bool DesktopGame::Draw() {
+  World& world = app_.GetWorld();
+  renderer_.DrawCameras(world);
+  // The rules step on meanwhile, and the window is drawn again once the shrink lands.
+  if (!window_.Fits()) return false;
+  renderer_.DrawWindow(world);
   window_.Swap();
+  return true;
 }
 
 DesktopGame::RealTime::duration DesktopGame::FrameLength() const {

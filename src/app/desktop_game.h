@@ -26,8 +26,9 @@ class DesktopGame {
   using RealTime = std::chrono::steady_clock;
 
   void FollowWindow();
-  void CountFrame(RealTime::time_point now);
-  void Draw();
+  void CountFrame(RealTime::time_point now, bool drawn);
+  // False when the frame could not be shown.
+  bool Draw();
   RealTime::duration FrameLength() const;
 
   SystemClock clock_;

@@ -8,7 +8,7 @@ build=${1:-build/release}
 
 # The floors from the top down, and the device libraries' headers that the rules must not see.
 floors=(app stand_ins content game platform engine)
-device_headers='/(SDL2|GLES[0-9]*|GL|EGL|KHR|bullet|recastnavigation|curl)/'
+device_headers='/(SDL2|X11|GLES[0-9]*|GL|EGL|KHR|bullet|recastnavigation|curl)/'
 device_headers+='|(^|/)(SDL[_a-z]*|bt[A-Z]\w*|Recast\w*|Detour\w*|sqlite3)\.h$'
 device_headers+='|^(BulletCollision|BulletDynamics|LinearMath)/'
 

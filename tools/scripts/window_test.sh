@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # window_test.sh [SHOTS_DIR]: plays the real game in a window with real pointer events, from the
-# consent dialog to the first unlock, then quits it and checks that the same shop continues.
+# consent dialog to the first unlock, then quits it and checks that the same shop continues. On
+# the way, a tool makes the window far larger than the renderer can draw, again and again.
 # With SHOTS_DIR, leaves a picture of the screen there after each step, in XWD format.
 set -euo pipefail
 shots=${1:+$(realpath -m "$1")}
@@ -12,6 +13,8 @@ readonly agree_button=(375 870) thumb=(270 600) drag_pixels=70
 readonly money_offset="3 -5" pad_offset="0 -2.8"
 readonly status_open=3000
 readonly patience_s=85
+# Larger than any software renderer can draw: the largest size that X gives a window.
+readonly huge=32767
 
 work=$(mktemp -d)
 server=
@@ -83,6 +86,27 @@ quit_game() {
   game=
 }
 
+alive() { kill -0 "$game" 2>/dev/null || fail "the game ended in a window of $huge x $huge"; }
+
+# oversize TIMES PAUSE_S: makes the window huge that many times, then, once the game has shrunk
+# it, gives it back its own size, so that the taps and steps after it land where they should.
+oversize() {
+  local window geometry round
+  window=$(xdotool search --sync --pid "$game" --onlyvisible | head -n 1)
+  for ((round = 0; round < $1; ++round)); do
+    xdotool windowsize "$window" "$huge" "$huge" 2>/dev/null || alive
+    sleep "$2"
+  done
+  until geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | grep -o '[0-9]*x[0-9]*$') &&
+    [[ $geometry != *$huge* ]]; do
+    alive
+    ((SECONDS < patience_s)) || fail "the game left its window at $geometry"
+    sleep 0.1
+  done
+  alive
+  xdotool windowsize "$window" "$width" "$height" sleep 0.5
+}
+
 tap() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1 sleep 0.4; }
 
 # step_towards "X Z": a step shorter than a pad is wide, then a rest in which the game can pay and
@@ -107,10 +131,14 @@ shop() {
 
 start_server
 start_game
+oversize 1 0.3
 sleep 1
+oversize 1 1
 shot 1_consent
 until_saved 'data_continue[0]' 1 tap "${agree_button[@]}"
 shot 2_arrival
+oversize 3 1
+oversize 20 0.05
 until_saved 'data_money[0]' 1 step_towards "$(at_entrance "$money_offset")"
 shot 3_money
 until_saved 'data_entrance_status[0]' "$status_open" step_towards "$(at_entrance "$pad_offset")"

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -18,6 +19,27 @@ bool FellBackOnNoDisplay() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   return (driver == "offscreen" || driver == "dummy") && (!asked || !*asked);
+}
+
+// The size that the display gives the window at this moment, which is what the renderer draws
+// onto. SDL's own lags behind a resize by another program, and keeps a size that the window
+// manager refused. Elsewhere than on X11, the window is as large as SDL has made it.
+Vec2 DisplayedSize(SDL_Window* window, const Vec2& known) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return known;
+  ::Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height,
+                    &border, &depth)) {
+    return known;
+  }
+  return Vec2(width, height);
 }
 
 }  // namespace
@@ -75,6 +97,11 @@ Vec2 GlWindow::FitPixelSize() {
   SDL_GetWindowSize(window_, &width, &height);
   SDL_SetWindowSize(window_, static_cast<int>(width * scale), static_cast<int>(height * scale));
   return glm::max(glm::floor(pixels * scale), Vec2(1));
+}
+
+bool GlWindow::Fits() const {
+  const Vec2 pixels = DisplayedSize(window_, PixelSize());
+  return std::max(pixels.x, pixels.y) <= longest_side_;
 }
 
 bool GlWindow::SetVsync(bool vsync) { return SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0; }

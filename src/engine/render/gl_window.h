@@ -34,6 +34,11 @@ class GlWindow {
   // than the context can draw or a sane amount of memory holds. Gives the size in pixels to draw
   // at, which keeps within those bounds even while the window refuses to shrink.
   Vec2 FitPixelSize();
+  // False while the window is larger than the renderer can hold, as between a resize and the
+  // shrink that FitPixelSize asks for, or for good when the window refuses to shrink: a frame
+  // drawn onto it would crash the renderer. A tool can resize the window at any moment, so this
+  // asks the display itself, and belongs right before the frame touches the window.
+  bool Fits() const;
   // False when the driver cannot wait for the display, and the caller must pace the frames.
   bool SetVsync(bool vsync);
   // Shows what was drawn.

@@ -66,7 +66,7 @@ struct Surface {
 
 class SceneRenderer::Passes {
  public:
-  void Draw(World& world) {
+  void DrawCameras(World& world) {
     size = glm::max(world.screen.size, 1.0f);
     painter.BeginFrame();
     surfaces_.remove_if([](Surface& surface) { return !std::exchange(surface.used, false); });
@@ -75,7 +75,13 @@ class SceneRenderer::Passes {
     for (Camera* camera : InOrder(world.Use<CameraScene>().cameras)) {
       camera->target ? DrawToTarget(*camera) : on_screen.push_back(camera);
     }
-    DrawToWindow(on_screen);
+    screen_ = DrawToScreen(on_screen);
+  }
+
+  void DrawWindow(World& world) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    screen_ ? painter.PaintPicture(*screen_) : Clear(kBlack);
     DrawOverlays(world);
   }
 
@@ -100,23 +106,14 @@ class SceneRenderer::Passes {
     surface.canvas.Resolve(painter.Upload(*camera.target));
   }
 
-  void DrawToWindow(const std::vector<Camera*>& cameras) {
-    if (cameras.empty()) {
-      BindWindow();
-      Clear(kBlack);
-      return;
-    }
+  // The picture of the cameras that draw onto the screen, or none when no camera does.
+  const GlTexture* DrawToScreen(const std::vector<Camera*>& cameras) {
+    if (cameras.empty()) return nullptr;
     Surface& surface = BindSurface(size);
     Clear(cameras.front()->background.WithAlpha(1));
     for (const Camera* camera : cameras) DrawView(*camera, Mat4(1));
     surface.canvas.Resolve(surface.picture);
-    BindWindow();
-    painter.PaintPicture(surface.picture);
-  }
-
-  void BindWindow() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
+    return &surface.picture;
   }
 
   void DrawView(const Camera& camera, const Mat4& flip) {
@@ -151,6 +148,7 @@ class SceneRenderer::Passes {
   }
 
   std::list<Surface> surfaces_;
+  const GlTexture* screen_ = nullptr;
   std::vector<MeshInstance> instances_;
   MeshBatch batch_;
   QuadList quads_;
@@ -160,7 +158,14 @@ SceneRenderer::SceneRenderer() : passes_(std::make_unique<Passes>()) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::Draw(World& world) { passes_->Draw(world); }
+void SceneRenderer::Draw(World& world) {
+  DrawCameras(world);
+  DrawWindow(world);
+}
+
+void SceneRenderer::DrawCameras(World& world) { passes_->DrawCameras(world); }
+
+void SceneRenderer::DrawWindow(World& world) { passes_->DrawWindow(world); }
 
 const RenderStats& SceneRenderer::Stats() const { return passes_->painter.Stats(); }
 

@@ -22,6 +22,11 @@ class SceneRenderer {
 
   // Draws every camera and then the overlays into the window, at the size of the world's screen.
   void Draw(World& world);
+  // The same in two steps, for a caller that must look at the window before it is drawn on: the
+  // cameras into buffers of their own, and then, in the same frame, their picture and the
+  // overlays into the window.
+  void DrawCameras(World& world);
+  void DrawWindow(World& world);
 
   // These tell of the last Draw, and must come before the window's Swap.
   const RenderStats& Stats() const;

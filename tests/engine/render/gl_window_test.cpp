@@ -21,7 +21,10 @@ TEST(GlWindow, ShrinksToWhatTheRendererCanDrawAndKeepsItsShape) {
   for (const Vec2& size : sizes) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     SDL_SetWindowSize(window.Handle(), static_cast<int>(size.x), static_cast<int>(size.y));
+    // No frame may touch the window until the shrink has landed.
+    EXPECT_EQ(window.Fits(), std::max(size.x, size.y) <= static_cast<float>(longest));
     const Vec2 drawn = window.FitPixelSize();
+    EXPECT_TRUE(window.Fits());
     EXPECT_EQ(window.PixelSize(), drawn);
     EXPECT_LE(std::max(drawn.x, drawn.y), static_cast<float>(longest));
     EXPECT_LE(drawn.x * drawn.y, kMostPixels);
