@@ -72,6 +72,20 @@ class Boot : public GameTest {
 
   std::vector<std::string> Events(const char* sdk) { return game.GetStandIns().events.Names(sdk); }
 
+  // Starts on `save`, and is suspended for `away` while the balance is on its way; then the
+  // balance comes, and the stage is played.
+  void SuspendWhileTheBalanceIsOnItsWay(const PreparedSave& save, std::chrono::seconds away) {
+    std::promise<void> answer;
+    stall = answer.get_future();
+    LaunchWithoutPlay(save);
+    ASSERT_TRUE(game.RunUntilScene("resource"));
+    game.Suspend();
+    game.clock.Advance(away);
+    game.Resume();
+    answer.set_value();
+    ASSERT_TRUE(game.RunUntilScene("game"));
+  }
+
   const LocalServer::Reply good{MakeBalanceDocument(AssetPath("balance"), "def")};
   std::mutex mutex;
   LocalServer::Reply reply = good;
@@ -256,39 +270,26 @@ TEST_F(Boot, ASilentHostIsGivenNinetySeconds) {
 
 TEST_F(Boot, AnAbsenceIsPaidInFullThoughTheGameIsSuspendedWhileTheBalanceIsOnItsWay) {
   constexpr std::chrono::seconds kAway = 200s;
-  std::promise<void> answer;
-  stall = answer.get_future();
-  LaunchWithoutPlay(
+  SuspendWhileTheBalanceIsOnItsWay(
       PreparedSave()
           .With("data_open[0]", 2)
           .With("data_continue[0]", 1)
           .With("data_income[0]", 0)
           .With("data_quit_utc", 1)
-          .With("data_quit_unixtime", std::to_string(game.clock.UtcSeconds() - kAway.count())));
-  ASSERT_TRUE(game.RunUntilScene("resource"));
-  game.Suspend();
-  game.clock.Advance(10s);
-  game.Resume();
-  answer.set_value();
-  ASSERT_TRUE(game.RunUntilScene("game"));
+          .With("data_quit_unixtime", std::to_string(game.clock.UtcSeconds() - kAway.count())),
+      10s);
   EXPECT_EQ(game.Main().data_income[0], 21 * game.Data().GetDataMap_Per10Sec(0, 0));
 }
 
 TEST_F(Boot, ASuspendWhileTheBalanceIsOnItsWayTakesTheAbsenceOnceOffTheDailyWait) {
   constexpr int kWait = 1000;
-  std::promise<void> answer;
-  stall = answer.get_future();
-  LaunchWithoutPlay(PreparedSave()
-                        .With("data_shop_daily_current", 1)
-                        .With("data_shop_daily_sec", kWait)
-                        .With("data_quit_utc", 1)
-                        .With("data_quit_unixtime", std::to_string(game.clock.UtcSeconds() - 200)));
-  ASSERT_TRUE(game.RunUntilScene("resource"));
-  game.Suspend();
-  game.clock.Advance(10s);
-  game.Resume();
-  answer.set_value();
-  ASSERT_TRUE(game.RunUntilScene("game"));
+  SuspendWhileTheBalanceIsOnItsWay(
+      PreparedSave()
+          .With("data_shop_daily_current", 1)
+          .With("data_shop_daily_sec", kWait)
+          .With("data_quit_utc", 1)
+          .With("data_quit_unixtime", std::to_string(game.clock.UtcSeconds() - 200)),
+      10s);
   game.Main().CountDailyWait();
   EXPECT_NEAR(game.Main().data_shop_daily_sec, kWait - 210, 2);
 }
