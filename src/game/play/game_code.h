@@ -159,7 +159,8 @@ class GameCode : public Component, public PlayScene {
   // The only pad that the shopkeeper pays into. Of those that his feet are on, he chooses the one
   // whose square holds his middle, or else the nearest, when he comes to stand still; and he keeps
   // it until he moves, though it be paid up, levelled up or gone, so that no neighbour takes over.
-  // Where the game has put him back, none until he steers.
+  // Where the game has put him back, or where a pad comes up under him as he stands, none until he
+  // steers.
   const PayPad* PadUnderfoot();
 
   // Flights to the bars of the HUD; with `_use_vec` they start at that screen pixel.

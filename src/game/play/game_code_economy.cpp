@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/ui/ui_rect.h"
 #include "game/play/game_code.h"
 #include "game/shop_floor/facilities/all_facilities.h"
@@ -137,7 +139,8 @@ bool GameCode::TableOpen(int table_index) const {
 
 const PayPad* GameCode::PadUnderfoot() {
   const PayPad*& chosen = myselfCode->chosen_pad;
-  if (chosen || !myselfCode->may_choose_pad) return chosen;
+  // Once, as he comes to stand: a pad that comes up under him after that was never his choice.
+  if (chosen || !std::exchange(myselfCode->may_choose_pad, false)) return chosen;
   const Vec3 middle = myselfCode->Owner().Position();
   // Ties go to the nearer middle, so that the order of the facilities never decides.
   const auto rank = [&middle](const PayPad* pad) {

@@ -453,6 +453,28 @@ TEST_F(ShopFloor, APadThatHeIsPutBackOnTakesNothingUntilHeHasSteered) {
   }
 }
 
+// He has walked to where the counter's pad comes up once the machine has had its first fish, and
+// stands there still when it does.
+TEST_F(ShopFloor, APadThatComesUpUnderHimAsHeStandsTakesNothingUntilHeHasSteered) {
+  Enter(SmallShop()
+            .With("data_counter_status[0]", UnlockableFacility::STATUS_CLOSE)
+            .With("data_bush_first_in[0]", 0)
+            .With("data_money[0]", 1000));
+  const PayPad& pad = Counter().objectDeplay;
+  ASSERT_TRUE(walker.WalkTo(pad.object->Position()));
+  game.RunFor(1s);
+  ASSERT_FALSE(pad.in_area) << "the pad is not there yet";
+  game.Main().data_bush_first_in[0] = ProductCode::kTutorialFish;
+  ASSERT_TRUE(game.RunUntil([&pad] { return static_cast<bool>(pad.in_area); }));
+  game.RunFor(2s);
+  EXPECT_EQ(Play().Money(), 1000);
+  EXPECT_EQ(pad.paid, 0);
+
+  ASSERT_TRUE(Steer());
+  game.RunFor(1s);
+  EXPECT_GT(pad.paid, 0) << "once he has steered, standing still on it pays";
+}
+
 TEST_F(ShopFloor, APadThatCostsNothingShowsFull) {
   Enter({});
   const PayPad& pad = Play().objectEntrance->objectDeplay;

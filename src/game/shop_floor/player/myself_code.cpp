@@ -109,6 +109,8 @@ void MyselfCode::Walk() {
     if (drop_speed_equipment_timer != 0) speed *= FromThousandths(dataCode->DROP_SPEED_MULTI);
     speed *= std::min(kThrottlePerUnit * swipeAngleCode->input_distance_from_controller, 1.0f);
     velocity += swipeAngleCode->input_vec_move * speed;
+  } else {
+    gameCode->PadUnderfoot();  // he chooses as he comes to stand, whether or not a pad asks
   }
   if (steering || animator_state_name != "STATE_CLAPPING") SetGait(steering);
   characterController->Move(velocity * DeltaTime());

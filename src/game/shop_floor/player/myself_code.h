@@ -53,8 +53,9 @@ class MyselfCode : public ItemHolder {
 
   // The pad that he pays into, chosen when he stands still; forgotten whenever he moves.
   const PayPad* chosen_pad = nullptr;
-  // Whether he may choose one. Not where a start, a stage entry or a respawn puts him, until he
-  // steers: a pad that he finds himself on there was never his choice.
+  // Whether he may choose one: in the frame in which he comes to stand after steering or a warp,
+  // and not again until he steers. Not where a start, a stage entry or a respawn puts him: a pad
+  // that he finds himself on there, or that comes up under him, was never his choice.
   bool may_choose_pad = false;
   // The seconds left of each boost; 0 is off.
   float drop_speed_equipment_timer = 0;
