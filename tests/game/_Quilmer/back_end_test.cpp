@@ -499,8 +499,9 @@ TEST_F(BackEndClient, APlayerWhomTheBackEndForgotIsRegisteredAgainAndGetsWhatHeW
   game.Quit();
   std::ofstream(file) << std::string(4096, 'x');
   Boot();
+  EXPECT_EQ(Tickets(), 30) << "at the first start after the back-end forgot him";
   Reboot();
-  EXPECT_EQ(Tickets(), 30);
+  EXPECT_EQ(Tickets(), 30) << "and not again";
   EXPECT_FALSE(Code().UnfinishedPurchase());
   EXPECT_EQ(log.Count("registered anew"), 2);
 }
