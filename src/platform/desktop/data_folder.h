@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/private_file.h"
 
@@ -14,11 +17,17 @@ namespace tide {
 // where the game writes. A group of the player's own with no other user in it is no other user.
 class DataFolder {
  public:
-  // Makes the folder, for its owner alone, if need be, and takes from it what it leaves open to
-  // his own group or to readers. `path` is followed as the system follows it, links and ".." as
-  // they come. Throws one line, which says what to change, when it cannot, when the folder is not
-  // the player's alone, or when another game has it.
-  explicit DataFolder(const std::string& path);
+  // The users who have the group that the player's files get, as the system's accounts say: its
+  // members, each that is no known user as (uid_t)-1, and those whose first group it is.
+  static std::vector<uid_t> UsersOfHisGroup();
+
+  // Makes what is missing of the folder, for its owner alone, once the way to it is checked, and
+  // takes from it what it leaves open to his own group or to readers. `path` is followed as the
+  // system follows it, links and ".." as they come. His group is his own where `group_users` are
+  // all he. Throws one line, which says what to change, when it cannot, when the folder is not
+  // the player's alone, or when another game has it; a refused way is left as it was.
+  explicit DataFolder(const std::string& path,
+                      const std::vector<uid_t>& group_users = UsersOfHisGroup());
 
   // $XDG_DATA_HOME/tidemart, where that is an absolute path, or else ~/.local/share/tidemart.
   static std::string DefaultPath();

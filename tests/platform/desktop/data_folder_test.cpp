@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "driver/temp_folder.h"
 
@@ -148,6 +150,74 @@ TEST_F(DataFolderTest, FollowsLinksAsTheSystemDoesAndChecksEachFolderOnTheWay) {
                   testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal)));
       EXPECT_FALSE(std::filesystem::exists(b + "/save/lock"));
     }
+  }
+}
+
+// Else a link that another user put in a folder open to him would have the game make a folder
+// wherever he points it.
+TEST_F(DataFolderTest, MakesNothingOnAWayThatItRefuses) {
+  const std::string a = folder.File("a");
+  const std::string b = folder.File("b");
+  struct Case {
+    const char* why;
+    std::function<void()> open_up;
+    bool as_root;  // it gives something away
+    std::string given;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"below a folder writable by all", [&] { std::filesystem::permissions(a, perms::all); },
+       false, a + "/x/data", "lies in " + a + ", which others can change; make it yours alone"},
+      {"through a link in a folder writable by all",
+       [&] {
+         std::filesystem::create_directory_symlink(b, a + "/link");
+         std::filesystem::permissions(a, perms::all);
+       },
+       false, a + "/link/x/data", "lies in " + a + ", which others can change"},
+      {"back out of a folder still to be made",
+       [&] { std::filesystem::permissions(a, perms::all); }, false, b + "/x/../../a/data",
+       "lies in " + a + ", which others can change"},
+      {"below a folder of another user",
+       [&] { ASSERT_EQ(chown(a.c_str(), getpwnam("nobody")->pw_uid, -1), 0); }, true, a + "/x/data",
+       "lies in " + a +
+           ", which belongs to another user; choose another data folder with --data-dir"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.why);
+    if (each.as_root && !GroupOfOthers()) continue;
+    for (const std::string& path : {a, b}) {
+      std::filesystem::remove_all(path);
+      std::filesystem::create_directory(path);
+    }
+    each.open_up();
+    EXPECT_THAT([&] { DataFolder{each.given}; },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(each.refusal)));
+    for (const std::string& made : {a + "/x", a + "/data", b + "/x"}) {
+      EXPECT_FALSE(std::filesystem::exists(made)) << made;
+    }
+  }
+}
+
+// A group of his own is his only while no other user has it; then its write bit lets that one in.
+TEST_F(DataFolderTest, CountsHisGroupAsOthersOnceAnotherUserHasIt) {
+  const std::string above = folder.File("above");
+  const std::string data = folder.File("above/data");
+  const std::vector<uid_t> his_alone = {geteuid(), geteuid()};
+  const std::vector<uid_t> shared = {geteuid(), geteuid() + 1};
+  const perms grouped = perms::owner_all | perms::group_all;
+  for (const auto& [above_mode, own, refusal] :
+       {std::tuple{grouped, perms::owner_all, "lies in " + above + ", which others can change"},
+        {perms::owner_all, grouped, "others can write into the data folder " + data}}) {
+    SCOPED_TRACE(refusal);
+    std::filesystem::remove_all(above);
+    std::filesystem::create_directories(data);
+    for (const auto& [path, mode] : {std::pair{data, own}, {above, above_mode}}) {
+      ASSERT_EQ(chown(path.c_str(), -1, getegid()), 0);
+      std::filesystem::permissions(path, mode);
+    }
+    EXPECT_THAT([&] { DataFolder(data, shared); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal)));
+    EXPECT_NO_THROW(DataFolder(data, his_alone));
   }
 }
 
