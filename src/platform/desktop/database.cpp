@@ -169,7 +169,7 @@ void Database::Fail() const {
   const int code = sqlite3_errcode(connection_.get());
   // The statements are our own, so a plain error means that the tables are not as we left them.
   const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-  throw Error(sqlite3_errmsg(connection_.get()), damaged);
+  throw Error(sqlite3_errmsg(connection_.get()), damaged, code == SQLITE_BUSY);
 }
 
 void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(connection); }

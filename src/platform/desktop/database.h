@@ -26,9 +26,12 @@ class Database {
   using RowReader = std::function<void(std::span<const Value> row)>;
 
   struct Error : std::runtime_error {
-    Error(const std::string& what, bool damaged) : std::runtime_error(what), damaged(damaged) {}
+    Error(const std::string& what, bool damaged, bool locked = false)
+        : std::runtime_error(what), damaged(damaged), locked(locked) {}
     // The file's content is at fault, rather than the disk or the rights to it.
     bool damaged;
+    // Another program's lock outlasted the patience; the same may work a moment later.
+    bool locked;
   };
 
   // How long a statement waits for another program's lock, unless told otherwise.
@@ -54,6 +57,7 @@ class Database {
 
   // Also how long WithoutCheckpoints waits for another program's checkpoint.
   void SetPatience(std::chrono::milliseconds patience);
+  std::chrono::milliseconds Patience() const { return patience_; }
 
   // Runs one statement, whose question marks take `arguments`.
   void Run(const std::string& sql, std::initializer_list<Value> arguments = {},

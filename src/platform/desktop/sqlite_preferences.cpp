@@ -32,6 +32,15 @@ std::optional<Number> ReadNumber(std::string_view text) {
   return std::nullopt;
 }
 
+// Reads every page, and whether each index agrees with its table, which a lighter check does not:
+// a file that fails would lose rows or be damaged further by the next save.
+bool Whole(Database& database) {
+  bool whole = false;
+  database.Run("PRAGMA integrity_check(1)", {},
+               [&whole](auto row) { whole = row[0] == Database::Value("ok"); });
+  return whole;
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) {
@@ -100,28 +109,36 @@ void SqlitePreferences::Commit() {
   try {
     // Looked for at every save: a game that has nothing to save may still have its write-ahead log
     // beside the file, to be played into another one at the next start.
-    if (FoundReplaced() || changed_.empty()) return;
-    database_->Transaction([this] {
-      for (const std::string& key : changed_) Write(key);
-    });
-    changed_.clear();
-    // Failing that, the states from before stay, and a checkpoint in this commit shows against
-    // them as another program's does.
-    Remember();
-    if (!std::exchange(why_unsaved_, "").empty()) LogInfo("saving to {} works again", path_);
+    if (FoundReplaced()) return;
+    if (!changed_.empty()) {
+      database_->Transaction([this] {
+        for (const std::string& key : changed_) Write(key);
+      });
+      changed_.clear();
+      // Failing that, the states from before stay, and a checkpoint in this commit shows against
+      // them as another program's does.
+      Remember();
+    }
+    why_unsaved_.clear();
+    failing_since_.reset();
+    if (std::exchange(warned_, false)) LogInfo("saving to {} works again", path_);
   } catch (const Database::Error& error) {
-    const bool first = why_unsaved_.empty();
     why_unsaved_ = fmt::format("cannot save to {}: {}", path_, error.what());
-    if (first) LogWarning("{}; will keep trying", why_unsaved_);
+    const auto now = std::chrono::steady_clock::now();
+    if (!failing_since_) failing_since_ = now;
+    // A frame's save that another program's lock or checkpoint holds off for a moment is normal,
+    // and goes through at a later frame; the player hears of it once the quit would fail too.
+    if (!warned_ && (!error.locked || now - *failing_since_ > Database::kLockPatience)) {
+      warned_ = true;
+      LogWarning("{}; will keep trying", why_unsaved_);
+    }
   }
 }
 
 void SqlitePreferences::Open() {
   database_.emplace(path_);
   // Nothing is written until the file has proved sound.
-  database_->Run("PRAGMA quick_check(1)", {}, [](auto row) {
-    if (row[0] != Database::Value("ok")) throw Database::Error("it fails its check", true);
-  });
+  if (!Whole(*database_)) throw Database::Error("it fails its check", true);
   database_->Run(std::string("CREATE TABLE IF NOT EXISTS ") + kTable);
   CheckTable();
   database_->Run("SELECT key, value FROM prefs", {}, [this](auto row) {
@@ -132,7 +149,7 @@ void SqlitePreferences::Open() {
   // A file that takes no write (read-only, or with a folder in the place of its companion) would
   // let the game play on and lose all that is played. This writes, and changes nothing.
   database_->Run("DELETE FROM prefs WHERE 0");
-  if (!Remember()) throw Database::Error(kCheckpointing, false);
+  if (!Remember()) throw Database::Error(kCheckpointing, false, true);
   database_->SetPatience(kNoPatience);
 }
 
@@ -188,18 +205,48 @@ bool SqlitePreferences::FoundReplaced() {
 }
 
 // Read with every checkpoint held off, as one that is under way may have written into the file
-// and not yet into the index.
+// and not yet into the index. A copy put over the file just after a checkpoint shows the same, so
+// the file must then also read whole to be saved on.
 bool SqlitePreferences::CheckpointedSince() {
-  bool checkpointed = false;
-  const bool looked = database_->WithoutCheckpoints([&](const Database::Backfill& backfill) {
-    checkpointed = backfill.Since(backfill_);
-    if (checkpointed) {
-      left_ = States();
-      backfill_ = backfill;
-    }
+  FileStates seen;
+  Database::Backfill backfill;
+  const bool looked = database_->WithoutCheckpoints([&](const Database::Backfill& now) {
+    seen = States();
+    backfill = now;
   });
-  if (!looked) throw Database::Error(kCheckpointing, false);
-  return checkpointed;
+  if (!looked) throw Database::Error(kCheckpointing, false, true);
+  if (!backfill.Since(backfill_) || !ReadsWhole()) return false;
+  left_ = seen;
+  backfill_ = backfill;
+  return true;
+}
+
+// Through a connection of its own: the game's may still hold pages of the file from before a copy
+// was put there, which would pass any check, and from then on the saves go through the new one.
+bool SqlitePreferences::ReadsWhole() {
+  std::optional<Database> fresh;
+  try {
+    fresh.emplace(path_);
+  } catch (const Database::Error&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw Database::Error(error.what(), false);
+  }
+  fresh->SetPatience(database_->Patience());
+  bool whole = false;
+  try {
+    whole = Whole(*fresh);
+  } catch (const Database::Error& error) {
+    if (!error.damaged) throw;
+  }
+  if (!whole) {
+    fresh->Abandon();
+    return false;
+  }
+  fresh->Run("PRAGMA synchronous=NORMAL");
+  database_->Abandon();
+  database_ = std::move(fresh);
+  return true;
 }
 
 // A table of another shape, or one with constraints, indexes or triggers of its own, would take

@@ -42,6 +42,8 @@ class SqlitePreferences : public Preferences {
   void DeleteKey(std::string_view key) override;
 
   // A frame's save, which does not wait for another program's lock, and tries again next time.
+  // A warning tells of saves that fail for longer than Database::kLockPatience, or for any other
+  // reason than a lock.
   void Save() override;
   // The last save, which waits for a lock as the start does.
   void SaveLast();
@@ -78,6 +80,8 @@ class SqlitePreferences : public Preferences {
   // Throws while another program's checkpoint outlasts the patience, which leaves it unknown.
   bool FoundReplaced();
   bool CheckpointedSince();
+  // Whether the file, as SQLite now reads it, passes its check.
+  bool ReadsWhole();
   void CheckTable();
   template <class T>
   const T* Find(std::string_view key) const;
@@ -91,6 +95,9 @@ class SqlitePreferences : public Preferences {
   std::unordered_map<std::string, Database::Value, KeyHash, std::equal_to<>> values_;
   std::set<std::string> changed_;
   std::string why_unsaved_;
+  // Since when the saves have failed, and whether a warning said so.
+  std::optional<std::chrono::steady_clock::time_point> failing_since_;
+  bool warned_ = false;
   FileStates left_;
   Database::Backfill backfill_;
   bool replaced_ = false;

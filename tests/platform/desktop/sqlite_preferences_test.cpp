@@ -59,6 +59,34 @@ TEST_F(PreferencesFile, EachDamagedOneIsMovedAsideWhole) {
   }
 }
 
+// Every page of it sound, but its index holds the keys of another table, as when pages of
+// two files are mixed: the next save would break it further.
+TEST_F(PreferencesFile, OneWhoseIndexDisagreesWithItsTableIsMovedAside) {
+  constexpr std::size_t kPage = 4096;
+  int index_page = 0;
+  int other_page = 0;
+  {
+    Database made(path);
+    made.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    made.Run("CREATE TABLE other(key TEXT PRIMARY KEY)");
+    made.Run("INSERT INTO prefs VALUES('money', 7), ('check', 1)");
+    made.Run("INSERT INTO other VALUES('a'), ('b'), ('c')");
+    const auto root = [&made](const char* index) {
+      int page = 0;
+      made.Run("SELECT rootpage FROM sqlite_schema WHERE name = ?", {index},
+               [&page](auto row) { page = static_cast<int>(std::get<std::int64_t>(row[0])); });
+      return page;
+    };
+    index_page = root("sqlite_autoindex_prefs_1");
+    other_page = root("sqlite_autoindex_other_1");
+  }
+  std::string bytes = ReadFile(path);
+  bytes.replace((index_page - 1) * kPage, kPage, bytes, (other_page - 1) * kPage, kPage);
+  folder.Write("prefs.sqlite", bytes);
+  EXPECT_FALSE(SqlitePreferences(path).HasKey("money"));
+  EXPECT_TRUE(ReadFile(path + ".damaged-1") == bytes);
+}
+
 TEST_F(PreferencesFile, AFailedCommitKeepsItsValuesAndIsTriedAgain) {
   SqlitePreferences preferences(path);
   preferences.SetInt("money", 7);
@@ -247,6 +275,72 @@ TEST_F(PreferencesFile, ARestoreAfterACheckpointIsStillLeftAsItIsFound) {
     }
   }
   EXPECT_EQ(log.Count("damaged"), 0);
+}
+
+// A copy keeps the file's inode, so one put there right after a checkpoint by another program
+// looks like that checkpoint's writes; the game's connection still holds pages of the file that
+// was there, which would be written into the copy beside its own.
+TEST_F(PreferencesFile, ACopyRightAfterACheckpointIsStillLeftAsItIsFound) {
+  int replaced = 0;
+  for (const char* mode : {"PASSIVE", "FULL"}) {
+    SCOPED_TRACE(mode);
+    const std::string save = folder.File(fmt::format("{}.sqlite", mode));
+    const std::string backup = save + ".backup";
+    {
+      SqlitePreferences earlier(backup);
+      for (int i = 0; i < 700; ++i) earlier.SetInt(fmt::format("earlier{}", i), i);
+      earlier.SetInt("money", 5);
+      earlier.Save();
+    }
+    {
+      SqlitePreferences running(save);
+      for (int i = 0; i < 300; ++i) running.SetInt(fmt::format("later{}", i), i);
+      running.Save();
+      Database(save).Run(fmt::format("PRAGMA wal_checkpoint({})", mode));
+      std::filesystem::copy_file(backup, save, std::filesystem::copy_options::overwrite_existing);
+      running.SetInt("money", 7);
+      running.SaveLast();
+      EXPECT_EQ(log.Count("was replaced"), ++replaced);
+      EXPECT_EQ(running.Unsaved(), "");
+    }
+    EXPECT_EQ(ReadFile(save), ReadFile(backup)) << "left whole";
+    const SqlitePreferences restored(save);
+    EXPECT_EQ(restored.GetInt("money"), 5);
+    EXPECT_FALSE(restored.HasKey("later1"));
+  }
+  EXPECT_EQ(log.Count("damaged"), 0);
+}
+
+// As a backup tool's checkpoints or a shell's writes hold a frame's save off for a moment.
+TEST_F(PreferencesFile, ASaveHeldOffByAnotherProgramIsWarnedOfOnceItOutlastsTheQuitsPatience) {
+  using namespace std::chrono_literals;
+  SqlitePreferences running(path);
+  Database other(path);
+  int money = 0;
+  const auto play = [&] {
+    running.SetInt("money", ++money);
+    running.Save();
+  };
+  play();
+  other.Run("PRAGMA wal_checkpoint");
+  ASSERT_TRUE(other.WithoutCheckpoints([&](const Database::Backfill&) { play(); }));
+  EXPECT_NE(running.Unsaved(), "") << "held off by the checkpoint";
+  play();
+  EXPECT_EQ(running.Unsaved(), "");
+
+  other.Run("BEGIN IMMEDIATE");
+  play();
+  EXPECT_NE(running.Unsaved(), "") << "held off by the write";
+  EXPECT_EQ(log.Count("cannot save"), 0);
+  std::this_thread::sleep_for(Database::kLockPatience + 100ms);
+  play();
+  play();
+  EXPECT_EQ(log.Count("cannot save"), 1) << "told once";
+  other.Run("ROLLBACK");
+  play();
+  EXPECT_EQ(running.Unsaved(), "");
+  EXPECT_EQ(log.Count("works again"), 1) << "only after the warning";
+  EXPECT_EQ(SqlitePreferences(path).GetInt("money"), money);
 }
 
 // Values as another tool may leave them in the value column, which has no type of its own.
