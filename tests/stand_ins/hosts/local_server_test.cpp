@@ -109,7 +109,11 @@ TEST_P(LocalServerClients, AnswerAndStopAtOnceBesideSilentAndTricklingClients) {
   std::vector<std::jthread> tricklers;
   tricklers.reserve(kTricklingClients);
   for (int i = 0; i < kTricklingClients; ++i) {
-    tricklers.emplace_back([&] { Client(*server).Trickle(EndlessHead(GetParam()), stop); });
+    // Connected here, since a thread that starts late would find the server already gone.
+    tricklers.emplace_back(
+        [&stop, head = EndlessHead(GetParam()), client = std::make_unique<Client>(*server)] {
+          client->Trickle(head, stop);
+        });
   }
   std::this_thread::sleep_for(300ms);
 
