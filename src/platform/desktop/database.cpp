@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -76,10 +77,39 @@ Database::Database(const std::string& path) {
   // Made here, for its owner alone, and refused where it is read-only or another user's; SQLite
   // gives its companions the same mode.
   { const PrivateFile made(path, O_RDWR | O_CREAT); }
+  Open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+Database Database::Beside(const std::string& path) {
+  Database database;
+  database.Open(path, SQLITE_OPEN_READWRITE);
+  return database;
+}
+
+Database Database::OfImage(const std::string& image) {
+  Database database;
+  database.Open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
+  const auto size = static_cast<sqlite3_int64>(image.size());
+  auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(std::max<sqlite3_uint64>(size, 1)));
+  if (!bytes) throw Error("no memory for a copy of the file", false);
+  std::copy(image.begin(), image.end(), bytes);
+  // Read as a file without its log: memory has no shared index for a write-ahead log.
+  constexpr std::size_t kWriteVersion = 18;
+  constexpr std::size_t kReadVersion = 19;
+  constexpr unsigned char kRollbackJournal = 1;
+  if (image.size() > kReadVersion) bytes[kWriteVersion] = bytes[kReadVersion] = kRollbackJournal;
+  if (sqlite3_deserialize(database.connection_.get(), "main", bytes, size, size,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
+      SQLITE_OK) {
+    database.Fail();
+  }
+  return database;
+}
+
+void Database::Open(const std::string& path, int flags) {
   sqlite3* connection = nullptr;
   const int result =
-      sqlite3_open_v2(path.c_str(), &connection,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
+      sqlite3_open_v2(path.c_str(), &connection, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
   connection_.reset(connection);
   if (result != SQLITE_OK) Fail();
   SetPatience(kLockPatience);
@@ -120,6 +150,21 @@ bool Database::WithoutCheckpoints(const std::function<void(const Backfill&)>& lo
   }
   look(backfill);
   return true;
+}
+
+std::string Database::Image() const {
+  sqlite3_file* file = nullptr;
+  sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file);
+  sqlite3_int64 size = 0;
+  if (!file || !file->pMethods || file->pMethods->xFileSize(file, &size) != SQLITE_OK) {
+    throw Error("cannot read the file", false);
+  }
+  std::string image(static_cast<std::size_t>(size), '\0');
+  const int result = file->pMethods->xRead(file, image.data(), static_cast<int>(size), 0);
+  // A file that shrinks meanwhile reads short, with the rest as zeros, which its check then finds.
+  if (result != SQLITE_OK && result != SQLITE_IOERR_SHORT_READ)
+    throw Error(sqlite3_errstr(result), false);
+  return image;
 }
 
 void Database::Run(const std::string& sql, std::initializer_list<Value> arguments,

@@ -54,6 +54,12 @@ class Database {
 
   // Makes the file if need be. Throws as CheckFiles does, or an Error.
   explicit Database(const std::string& path);
+  // A second look at a file that this process has open already. Nothing but SQLite opens or
+  // closes it then, since closing any handle of a file lets go of every lock the process holds on
+  // it, SQLite's own among them.
+  static Database Beside(const std::string& path);
+  // A read-only copy in memory of a file's bytes, as Image gives them.
+  static Database OfImage(const std::string& image);
 
   // Also how long WithoutCheckpoints waits for another program's checkpoint.
   void SetPatience(std::chrono::milliseconds patience);
@@ -67,6 +73,8 @@ class Database {
   // Runs `look` while no connection can checkpoint, so that the file is as far as the backfill
   // says. False, and `look` is not run, while another program's checkpoint outlasts the patience.
   bool WithoutCheckpoints(const std::function<void(const Backfill&)>& look);
+  // The bytes of the file alone, without its write-ahead log, read through SQLite's own handle.
+  std::string Image() const;
   // Closes the file without moving recent writes into it from the write-ahead log, for a file
   // that is no longer the one this opened. Nothing can be run afterwards.
   void Abandon();
@@ -77,6 +85,8 @@ class Database {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  Database() = default;
+  void Open(const std::string& path, int flags);
   sqlite3_stmt* Prepared(const std::string& sql);
   [[noreturn]] void Fail() const;
 

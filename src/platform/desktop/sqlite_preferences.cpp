@@ -41,6 +41,13 @@ bool Whole(Database& database) {
   return whole;
 }
 
+bool HoldsTheTable(Database& database) {
+  bool holds = false;
+  database.Run("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", {},
+               [&holds](auto row) { holds = row[0] == Database::Value(std::int64_t{1}); });
+  return holds;
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) {
@@ -210,43 +217,41 @@ bool SqlitePreferences::FoundReplaced() {
 bool SqlitePreferences::CheckpointedSince() {
   FileStates seen;
   Database::Backfill backfill;
+  std::string image;
   const bool looked = database_->WithoutCheckpoints([&](const Database::Backfill& now) {
     seen = States();
     backfill = now;
+    if (backfill.Since(backfill_)) image = database_->Image();
   });
   if (!looked) throw Database::Error(kCheckpointing, false, true);
-  if (!backfill.Since(backfill_) || !ReadsWhole()) return false;
+  if (!backfill.Since(backfill_) || !ReadsWhole(image)) return false;
   left_ = seen;
   backfill_ = backfill;
   return true;
 }
 
-// Through a connection of its own: the game's may still hold pages of the file from before a copy
-// was put there, which would pass any check, and from then on the saves go through the new one.
-bool SqlitePreferences::ReadsWhole() {
-  std::optional<Database> fresh;
+// A checkpoint leaves the file whole by itself, with the game's table in it, and whole again as
+// read with the write-ahead log; a copy that is put there, or is still being written, fails one
+// or the other. This game's own connection may hold pages from before the copy, which would pass
+// any check, so the file is read through one of its own, which then takes the saves.
+bool SqlitePreferences::ReadsWhole(const std::string& image) {
   try {
-    fresh.emplace(path_);
-  } catch (const Database::Error&) {
-    throw;
-  } catch (const std::exception& error) {
-    throw Database::Error(error.what(), false);
-  }
-  fresh->SetPatience(database_->Patience());
-  bool whole = false;
-  try {
-    whole = Whole(*fresh);
+    Database alone = Database::OfImage(image);
+    if (!Whole(alone) || !HoldsTheTable(alone)) return false;
+    Database beside = Database::Beside(path_);
+    beside.SetPatience(database_->Patience());
+    if (!Whole(beside)) {
+      beside.Abandon();
+      return false;
+    }
+    beside.Run("PRAGMA synchronous=NORMAL");
+    database_->Abandon();
+    database_.emplace(std::move(beside));
+    return true;
   } catch (const Database::Error& error) {
-    if (!error.damaged) throw;
+    if (error.damaged || !error.locked) return false;
+    throw;
   }
-  if (!whole) {
-    fresh->Abandon();
-    return false;
-  }
-  fresh->Run("PRAGMA synchronous=NORMAL");
-  database_->Abandon();
-  database_ = std::move(fresh);
-  return true;
 }
 
 // A table of another shape, or one with constraints, indexes or triggers of its own, would take

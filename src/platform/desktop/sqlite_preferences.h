@@ -80,8 +80,9 @@ class SqlitePreferences : public Preferences {
   // Throws while another program's checkpoint outlasts the patience, which leaves it unknown.
   bool FoundReplaced();
   bool CheckpointedSince();
-  // Whether the file, as SQLite now reads it, passes its check.
-  bool ReadsWhole();
+  // Whether the file, whose bytes alone are `image`, passes its check by itself and as SQLite now
+  // reads it.
+  bool ReadsWhole(const std::string& image);
   void CheckTable();
   template <class T>
   const T* Find(std::string_view key) const;

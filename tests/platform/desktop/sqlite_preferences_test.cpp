@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -279,12 +281,18 @@ TEST_F(PreferencesFile, ARestoreAfterACheckpointIsStillLeftAsItIsFound) {
 
 // A copy keeps the file's inode, so one put there right after a checkpoint by another program
 // looks like that checkpoint's writes; the game's connection still holds pages of the file that
-// was there, which would be written into the copy beside its own.
+// was there, which would be written into the copy beside its own, and a copy still being written
+// reads whole with the game's write-ahead log laid over it.
 TEST_F(PreferencesFile, ACopyRightAfterACheckpointIsStillLeftAsItIsFound) {
+  struct Case {
+    const char* mode;
+    double copied;  // how much of the copy is written when the game looks
+  };
   int replaced = 0;
-  for (const char* mode : {"PASSIVE", "FULL"}) {
-    SCOPED_TRACE(mode);
-    const std::string save = folder.File(fmt::format("{}.sqlite", mode));
+  for (const auto& [mode, copied] :
+       {Case{"PASSIVE", 1}, {"FULL", 1}, {"PASSIVE", 0}, {"TRUNCATE", 0}, {"PASSIVE", 0.5}}) {
+    SCOPED_TRACE(fmt::format("{}, {} copied", mode, copied));
+    const std::string save = folder.File(fmt::format("{}{}.sqlite", mode, copied));
     const std::string backup = save + ".backup";
     {
       SqlitePreferences earlier(backup);
@@ -292,23 +300,49 @@ TEST_F(PreferencesFile, ACopyRightAfterACheckpointIsStillLeftAsItIsFound) {
       earlier.SetInt("money", 5);
       earlier.Save();
     }
+    const std::string copy = ReadFile(backup);
     {
       SqlitePreferences running(save);
       for (int i = 0; i < 300; ++i) running.SetInt(fmt::format("later{}", i), i);
       running.Save();
-      Database(save).Run(fmt::format("PRAGMA wal_checkpoint({})", mode));
-      std::filesystem::copy_file(backup, save, std::filesystem::copy_options::overwrite_existing);
+      Database::Beside(save).Run(fmt::format("PRAGMA wal_checkpoint({})", mode));
+      std::ofstream(save, std::ios::binary | std::ios::trunc)
+          << copy.substr(0, static_cast<std::size_t>(static_cast<double>(copy.size()) * copied));
       running.SetInt("money", 7);
-      running.SaveLast();
+      running.Save();
       EXPECT_EQ(log.Count("was replaced"), ++replaced);
+      std::ofstream(save, std::ios::binary | std::ios::trunc) << copy;
+      running.SaveLast();
       EXPECT_EQ(running.Unsaved(), "");
     }
-    EXPECT_EQ(ReadFile(save), ReadFile(backup)) << "left whole";
+    EXPECT_EQ(ReadFile(save), copy) << "left whole";
     const SqlitePreferences restored(save);
     EXPECT_EQ(restored.GetInt("money"), 5);
     EXPECT_FALSE(restored.HasKey("later1"));
   }
   EXPECT_EQ(log.Count("damaged"), 0);
+}
+
+// Closing any handle of a file lets go of every lock that the process holds on it. The game's
+// look at its file after another program's checkpoint must keep them, or the next program to
+// leave the file would take it for the last, and take the game's write-ahead log with it.
+TEST_F(PreferencesFile, KeepsItsHoldOnTheFileWhenItLooksAtItAfterACheckpoint) {
+  const auto shell = [this](const std::string& statement) {
+    return std::system(fmt::format("sqlite3 '{}' '{}' >/dev/null", path, statement).c_str());
+  };
+  SqlitePreferences running(path);
+  running.SetInt("money", 1);
+  running.Save();
+  ASSERT_EQ(shell("PRAGMA wal_checkpoint(PASSIVE)"), 0);
+  running.SetInt("money", 2);
+  running.Save();  // finds the checkpoint, and looks at the file
+  ASSERT_EQ(shell("SELECT count(*) FROM prefs"), 0);
+  EXPECT_TRUE(std::filesystem::exists(path + "-wal")) << "the game's log is still there";
+  running.SetInt("money", 3);
+  running.Save();
+  EXPECT_EQ(running.Unsaved(), "");
+  EXPECT_EQ(SqlitePreferences(path).GetInt("money"), 3);
+  EXPECT_EQ(log.Count("was replaced"), 0);
 }
 
 // As a backup tool's checkpoints or a shell's writes hold a frame's save off for a moment.
