@@ -76,8 +76,7 @@ bool DesktopGame::Draw() {
   World& world = app_.GetWorld();
   renderer_.DrawCameras(world);
   // The rules step on meanwhile, and the window is drawn again once the shrink lands.
-  if (!window_.Fits()) return false;
-  renderer_.DrawWindow(world);
+  if (!window_.DrawIfFits([&] { renderer_.DrawWindow(world); })) return false;
   window_.Swap();
   return true;
 }

@@ -5,6 +5,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 
@@ -21,13 +22,25 @@ bool FellBackOnNoDisplay() {
   return (driver == "offscreen" || driver == "dummy") && (!asked || !*asked);
 }
 
+// The window on the X11 display, or no display elsewhere than on X11.
+struct X11Window {
+  Display* display = nullptr;
+  ::Window window = 0;
+};
+
+X11Window OnX11(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return {info.info.x11.display, info.info.x11.window};
+}
+
 // The size that the display gives the window at this moment, which is what the renderer draws
 // onto. SDL's own lags behind a resize by another program, and keeps a size that the window
 // manager refused. Elsewhere than on X11, the window is as large as SDL has made it.
 Vec2 DisplayedSize(SDL_Window* window, const Vec2& known) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return known;
+  const X11Window x11 = OnX11(window);
+  if (!x11.display) return known;
   ::Window root = 0;
   int x = 0;
   int y = 0;
@@ -35,8 +48,7 @@ Vec2 DisplayedSize(SDL_Window* window, const Vec2& known) {
   unsigned height = 0;
   unsigned border = 0;
   unsigned depth = 0;
-  if (!XGetGeometry(info.info.x11.display, info.info.x11.window, &root, &x, &y, &width, &height,
-                    &border, &depth)) {
+  if (!XGetGeometry(x11.display, x11.window, &root, &x, &y, &width, &height, &border, &depth)) {
     return known;
   }
   return Vec2(width, height);
@@ -102,6 +114,21 @@ Vec2 GlWindow::FitPixelSize() {
 bool GlWindow::Fits() const {
   const Vec2 pixels = DisplayedSize(window_, PixelSize());
   return std::max(pixels.x, pixels.y) <= longest_side_;
+}
+
+bool GlWindow::DrawIfFits(const std::function<void()>& draw) {
+  // The driver asks the display for the window's size at the first draw onto it, and a resize by
+  // another program could land between that and the look: the display serves nobody else until
+  // the frame is drawn, so that the driver finds the size that was looked at.
+  Display* const display = OnX11(window_).display;
+  if (display) XGrabServer(display);
+  const bool fits = Fits();
+  if (fits) draw();
+  if (display) {
+    XUngrabServer(display);
+    XFlush(display);
+  }
+  return fits;
 }
 
 bool GlWindow::SetVsync(bool vsync) { return SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -37,8 +38,11 @@ class GlWindow {
   // False while the window is larger than the renderer can hold, as between a resize and the
   // shrink that FitPixelSize asks for, or for good when the window refuses to shrink: a frame
   // drawn onto it would crash the renderer. A tool can resize the window at any moment, so this
-  // asks the display itself, and belongs right before the frame touches the window.
+  // asks the display itself.
   bool Fits() const;
+  // Draws onto the window with draw, unless it does not fit; tells whether it drew. Meanwhile no
+  // other program can resize the window, so that the frame is drawn at the size that fits.
+  bool DrawIfFits(const std::function<void()>& draw);
   // False when the driver cannot wait for the display, and the caller must pace the frames.
   bool SetVsync(bool vsync);
   // Shows what was drawn.

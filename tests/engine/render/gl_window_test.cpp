@@ -3,11 +3,71 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+// Last, as the macros of X11 would rename some of gtest's own.
+#include <SDL2/SDL_syswm.h>
 
 namespace tide {
 namespace {
 
 constexpr float kMostPixels = 3840.0f * 2160.0f;
+
+// An X server of the test's own, which the windows made meanwhile open on.
+class OwnDisplay {
+ public:
+  OwnDisplay() {
+    int pipe_ends[2];
+    if (pipe(pipe_ends) != 0) return;
+    server_ = fork();
+    if (server_ == 0) {
+      dup2(pipe_ends[1], 3);
+      execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "640x1024x24", "-nolisten", "tcp",
+             "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(pipe_ends[1]);
+    FILE* const number = fdopen(pipe_ends[0], "r");
+    if (int n = 0; std::fscanf(number, "%d", &n) == 1) name_ = ":" + std::to_string(n);
+    std::fclose(number);
+    setenv("DISPLAY", name_.c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+  }
+  ~OwnDisplay() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (server_ <= 0) return;
+    kill(server_, SIGTERM);
+    waitpid(server_, nullptr, 0);
+  }
+  OwnDisplay(const OwnDisplay&) = delete;
+  OwnDisplay& operator=(const OwnDisplay&) = delete;
+
+  bool Started() const { return !name_.empty(); }
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
+
+Vec2 GeometryOn(Display* display, ::Window window) {
+  ::Window root = 0;
+  int x = 0;
+  int y = 0;
+  unsigned width = 0;
+  unsigned height = 0;
+  unsigned border = 0;
+  unsigned depth = 0;
+  XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
+  return Vec2(width, height);
+}
 
 // A window manager or a tool may give the window any size at all.
 TEST(GlWindow, ShrinksToWhatTheRendererCanDrawAndKeepsItsShape) {
@@ -33,6 +93,35 @@ TEST(GlWindow, ShrinksToWhatTheRendererCanDrawAndKeepsItsShape) {
       EXPECT_EQ(drawn, size);
     }
   }
+}
+
+// The renderer asks the display for the window's size at the first draw onto it, and another
+// program may resize the window at any moment: the frame must find the size that was found to fit.
+TEST(GlWindow, DrawsAtTheSizeThatFitsWhileAnotherProgramResizesTheWindow) {
+  const OwnDisplay own;
+  ASSERT_TRUE(own.Started());
+  GlWindow window({.width = 540, .height = 960, .hidden = true});
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(window.Handle(), &info));
+  ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+  Display* const tool = XOpenDisplay(nullptr);
+  ASSERT_NE(tool, nullptr);
+
+  Vec2 seen;
+  EXPECT_TRUE(window.DrawIfFits([&] {
+    XResizeWindow(tool, info.info.x11.window, 32767, 32767);
+    XFlush(tool);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    seen = GeometryOn(info.info.x11.display, info.info.x11.window);
+  }));
+  EXPECT_EQ(seen, Vec2(540, 960));
+
+  XSync(tool, False);
+  bool drawn = false;
+  EXPECT_FALSE(window.DrawIfFits([&] { drawn = true; }));
+  EXPECT_FALSE(drawn);
+  XCloseDisplay(tool);
 }
 
 }  // namespace
