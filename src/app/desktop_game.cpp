@@ -76,7 +76,8 @@ bool DesktopGame::Draw() {
   World& world = app_.GetWorld();
   renderer_.DrawCameras(world);
   // The rules step on meanwhile, and the window is drawn again once the shrink lands.
-  if (!window_.DrawIfFits([&] { renderer_.DrawWindow(world); })) return false;
+  if (!window_.DrawIfFits([this] { renderer_.BeginWindow(); })) return false;
+  renderer_.FinishWindow(world);
   window_.Swap();
   return true;
 }

@@ -41,7 +41,9 @@ class GlWindow {
   // asks the display itself.
   bool Fits() const;
   // Draws onto the window with draw, unless it does not fit; tells whether it drew. Meanwhile no
-  // other program can resize the window, so that the frame is drawn at the size that fits.
+  // other program can resize the window, so that the driver, which takes the window's size at the
+  // first draw onto it, takes the size that fits: `draw` is that first draw, kept short, since
+  // the display serves no other program meanwhile.
   bool DrawIfFits(const std::function<void()>& draw);
   // False when the driver cannot wait for the display, and the caller must pace the frames.
   bool SetVsync(bool vsync);
