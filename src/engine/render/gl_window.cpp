@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -35,12 +36,8 @@ X11Window OnX11(SDL_Window* window) {
   return {info.info.x11.display, info.info.x11.window};
 }
 
-// The size that the display gives the window at this moment, which is what the renderer draws
-// onto. SDL's own lags behind a resize by another program, and keeps a size that the window
-// manager refused. Elsewhere than on X11, the window is as large as SDL has made it.
-Vec2 DisplayedSize(SDL_Window* window, const Vec2& known) {
-  const X11Window x11 = OnX11(window);
-  if (!x11.display) return known;
+// The size that the X server gives the window; none where it does not answer.
+std::optional<Vec2> Geometry(const X11Window& x11) {
   ::Window root = 0;
   int x = 0;
   int y = 0;
@@ -49,7 +46,7 @@ Vec2 DisplayedSize(SDL_Window* window, const Vec2& known) {
   unsigned border = 0;
   unsigned depth = 0;
   if (!XGetGeometry(x11.display, x11.window, &root, &x, &y, &width, &height, &border, &depth)) {
-    return known;
+    return std::nullopt;
   }
   return Vec2(width, height);
 }
@@ -111,8 +108,14 @@ Vec2 GlWindow::FitPixelSize() {
   return glm::max(glm::floor(pixels * scale), Vec2(1));
 }
 
+Vec2 GlWindow::DisplayedSize() const {
+  const X11Window x11 = OnX11(window_);
+  const std::optional<Vec2> shown = x11.display ? Geometry(x11) : std::nullopt;
+  return shown.value_or(PixelSize());
+}
+
 bool GlWindow::Fits() const {
-  const Vec2 pixels = DisplayedSize(window_, PixelSize());
+  const Vec2 pixels = DisplayedSize();
   return std::max(pixels.x, pixels.y) <= longest_side_;
 }
 

@@ -40,6 +40,10 @@ class GlWindow {
   // drawn onto it would crash the renderer. A tool can resize the window at any moment, so this
   // asks the display itself.
   bool Fits() const;
+  // The size that the display gives the window at this moment, which is what the driver draws
+  // onto. SDL's own lags behind a resize by another program, and keeps a size that the window
+  // manager refused. Elsewhere than on X11, the window is as large as SDL has made it.
+  Vec2 DisplayedSize() const;
   // Draws onto the window with draw, unless it does not fit; tells whether it drew. Meanwhile no
   // other program can resize the window, so that the driver, which takes the window's size at the
   // first draw onto it, takes the size that fits: `draw` is that first draw, kept short, since

@@ -57,18 +57,6 @@ class OwnDisplay {
   std::string name_;
 };
 
-Vec2 GeometryOn(Display* display, ::Window window) {
-  ::Window root = 0;
-  int x = 0;
-  int y = 0;
-  unsigned width = 0;
-  unsigned height = 0;
-  unsigned border = 0;
-  unsigned depth = 0;
-  XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth);
-  return Vec2(width, height);
-}
-
 // A window manager or a tool may give the window any size at all.
 TEST(GlWindow, ShrinksToWhatTheRendererCanDrawAndKeepsItsShape) {
   GlWindow window({.width = 540, .height = 960, .hidden = true});
@@ -113,7 +101,7 @@ TEST(GlWindow, DrawsAtTheSizeThatFitsWhileAnotherProgramResizesTheWindow) {
     XResizeWindow(tool, info.info.x11.window, 32767, 32767);
     XFlush(tool);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    seen = GeometryOn(info.info.x11.display, info.info.x11.window);
+    seen = window.DisplayedSize();  // asked as the driver asks, on the game's own connection
   }));
   EXPECT_EQ(seen, Vec2(540, 960));
 
