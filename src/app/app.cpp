@@ -13,13 +13,13 @@ App::App(AppOptions options, Clock& clock, Device& device)
       log_file_(LogToFile(folder_.File("tidemart.log"))),
       preferences_(folder_.File(kPreferencesFile)),
       key_storage_(folder_.File("device.key")),
-      stand_ins_(std::make_unique<StandIns>(options_.settings.stand_ins, options_.settings.config,
-                                            folder_, clock, device, preferences_)),
+      stand_ins_(std::make_unique<StandIns>(options_.settings.stand_ins, folder_, clock, device,
+                                            preferences_)),
       http_(stand_ins_->hosts.CertificatePem() + options_.settings.trusted_pem),
       world_(options_.seed) {
   AppConfig& config = options_.settings.config;
   LogInfo("=== Tide Mart {} starts", config.version);
-  stand_ins_->hosts.StandInFor(config.hosts);
+  stand_ins_->hosts.StandInFor(config);
   stand_ins_->bridge.launch_url = options_.launch_url;
 
   world_.screen.size = options_.screen_size;

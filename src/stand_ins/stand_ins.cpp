@@ -10,9 +10,8 @@
 
 namespace tide {
 
-StandIns::StandIns(const StandInSettings& settings, const AppConfig& config,
-                   const DataFolder& folder, const Clock& clock, const Device& device,
-                   Preferences& preferences)
+StandIns::StandIns(const StandInSettings& settings, const DataFolder& folder, const Clock& clock,
+                   const Device& device, Preferences& preferences)
     : events(folder.File("events.jsonl"), clock),
       game_analytics(events, settings.config_name),
       app_analytics(events),
@@ -22,7 +21,7 @@ StandIns::StandIns(const StandInSettings& settings, const AppConfig& config,
       social(events),
       bridge(preferences, social),
       ad_faults{.load = !settings.ads_fill},
-      hosts(settings, device.Language(), BackEnd(folder.File("backend.sqlite"), config)),
+      hosts(settings, device.Language(), BackEnd(folder.File("backend.sqlite"))),
       settings_(settings) {}
 
 void StandIns::ProvideTo(World& world) {

@@ -25,8 +25,8 @@ class World;
 // The outside world of one run of the game. It outlives the world that it serves.
 class StandIns {
  public:
-  StandIns(const StandInSettings& settings, const AppConfig& config, const DataFolder& folder,
-           const Clock& clock, const Device& device, Preferences& preferences);
+  StandIns(const StandInSettings& settings, const DataFolder& folder, const Clock& clock,
+           const Device& device, Preferences& preferences);
 
   // Lends each stand-in to the world as the service of its kind. Those of the ads become part
   // of the world, since they show things in it.

@@ -62,12 +62,17 @@ Json User(std::int64_t id, const std::string& client_token) {
 
 }  // namespace
 
-BackEnd::BackEnd(std::string file, const AppConfig& config)
+BackEnd::BackEnd(std::string file)
     : file_(std::move(file)),
-      app_key_(config.Key("backend_app_key")),
-      app_secret_(config.Key("backend_app_secret")),
+      app_key_(NewToken()),
+      app_secret_(NewToken()),
       app_token_(NewToken()) {
   Database::CheckFiles(file_);
+}
+
+void BackEnd::Admit(AppConfig& config) const {
+  config.keys["backend_app_key"] = app_key_;
+  config.keys["backend_app_secret"] = app_secret_;
 }
 
 void BackEnd::ServeOn(LocalServer& server) {

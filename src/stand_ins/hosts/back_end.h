@@ -10,12 +10,17 @@
 namespace tide {
 
 // The maker's back-end, for the five requests that the game makes. It keeps users and purchases in
-// a file of its own, and of their tokens only a digest. It has no coins to give.
+// a file of its own, and of their tokens only a digest. It has no coins to give. It serves only
+// the game that started it: its port is open to every user of the machine, and the keys of the
+// settings ship with the game.
 class BackEnd {
  public:
-  // It knows the application by the key and the secret in `config`. Throws, naming it, when the
-  // file is there but is no regular file.
-  BackEnd(std::string file, const AppConfig& config);
+  // It knows the application by a key and a secret made for this run and held in memory alone.
+  // Throws, naming it, when the file is there but is no regular file.
+  explicit BackEnd(std::string file);
+
+  // Gives the game's own client the key and the secret of this run, in place of the settings'.
+  void Admit(AppConfig& config) const;
 
   // It must outlive the server.
   void ServeOn(LocalServer& server);
@@ -41,9 +46,10 @@ class BackEnd {
   void Open();
 
   std::string file_;
+  // All three are new in every run.
   std::string app_key_;
   std::string app_secret_;
-  std::string app_token_;  // new in every run
+  std::string app_token_;
   std::optional<Database> records_;
 };
 

@@ -31,11 +31,15 @@ LocalHosts::LocalHosts(const StandInSettings& settings, const std::string& langu
   site_.Start();
 }
 
-void LocalHosts::StandInFor(AppConfig::Hosts& hosts) const {
+void LocalHosts::StandInFor(AppConfig& config) const {
   LogInfo("local hosts on {}, their pages on {}", services_.Authority(), site_.Authority());
+  AppConfig::Hosts& hosts = config.hosts;
   if (hosts.data.empty()) hosts.data = services_.Authority();
   if (hosts.region.empty()) hosts.region = services_.Authority();
-  if (hosts.backend.empty()) hosts.backend = "https://" + services_.Authority();
+  if (hosts.backend.empty()) {
+    hosts.backend = "https://" + services_.Authority();
+    back_end_.Admit(config);
+  }
   if (hosts.site.empty()) hosts.site = "http://" + site_.Authority();
 }
 

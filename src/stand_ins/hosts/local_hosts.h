@@ -13,8 +13,9 @@ class LocalHosts {
   // The region service speaks `language`.
   LocalHosts(const StandInSettings& settings, const std::string& language, BackEnd back_end);
 
-  // Points each host that is empty at the local one.
-  void StandInFor(AppConfig::Hosts& hosts) const;
+  // Points each host that is empty at the local one. The game's client speaks to the local
+  // back-end with the credentials that it made for this run.
+  void StandInFor(AppConfig& config) const;
   const std::string& CertificatePem() const { return services_.CertificatePem(); }
 
  private:

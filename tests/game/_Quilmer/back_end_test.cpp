@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <httplib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -91,6 +92,33 @@ class ScriptedBackEnd {
   std::vector<std::string> requests_;
   std::set<std::string> purchases_;
   LocalServer server_;
+};
+
+// Another user of the machine, who has read the port of the local back-end and the keys that ship
+// with the game, and trusts any certificate.
+class Outsider {
+ public:
+  explicit Outsider(const std::string& base_url) : client_(base_url) {
+    client_.enable_server_certificate_verification(false);
+  }
+
+  // Asks for an app token with `keys` and registers a user with whatever token came back. Gives
+  // the two error codes.
+  std::pair<int, int> Register(const AppConfig& keys) {
+    const Json info = Post("/api/app/info", {{"app_key", keys.Key("backend_app_key")},
+                                             {"app_secret", keys.Key("backend_app_secret")}});
+    const std::string token = info.contains("data") ? info["data"]["app_token"] : "";
+    const Json user = Post("/api/user/register", {{"app_id", "1"}, {"app_token", token}});
+    return {info["error_code"], user["error_code"]};
+  }
+
+ private:
+  Json Post(const std::string& path, const httplib::Params& fields) {
+    const httplib::Result result = client_.Post(path, fields);
+    return Json::parse(result ? result->body : "{\"error_code\": -1}");
+  }
+
+  httplib::Client client_;
 };
 
 class BackEndClient : public GameTest {
@@ -361,6 +389,39 @@ TEST_F(BackEndClient, TheLocalBackEndChecksEveryCredential) {
     EXPECT_EQ(post("/api/purchase/android", wrong), code) << field;
   }
   EXPECT_EQ(post("/api/purchase/android", purchase), 0);
+}
+
+TEST_F(BackEndClient, TheLocalBackEndServesOnlyTheGameThatStartedIt) {
+  const std::string file = game.options.data_dir + "/backend.sqlite";
+  const auto written = [&] {
+    std::uintmax_t bytes = 0;
+    for (const std::string& name : {file, file + "-wal"}) {
+      if (std::filesystem::exists(name)) bytes += std::filesystem::file_size(name);
+    }
+    return bytes;
+  };
+  const AppConfig& shipped = game.options.settings.config;
+  const auto outsider = [this] {
+    return Outsider(game.GetWorld().Service<AppConfig>().hosts.backend);
+  };
+  game.Launch();  // the hosts are up, and the game's client has not asked them yet
+  EXPECT_EQ(outsider().Register(shipped), std::pair(11, 11));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  game.Quit();
+
+  Boot();
+  EXPECT_TRUE(Code().init);
+  Purchase("T");
+  EXPECT_EQ(Tickets(), 10);
+  const std::uintmax_t kept = written();
+  EXPECT_EQ(outsider().Register(shipped), std::pair(11, 11));
+  EXPECT_EQ(written(), kept);
+
+  const std::string secret = game.GetWorld().Service<AppConfig>().Key("backend_app_secret");
+  game.Quit();
+  for (const auto& made : std::filesystem::directory_iterator(game.options.data_dir)) {
+    EXPECT_EQ(ReadFile(made.path()).find(secret), std::string::npos) << made.path();
+  }
 }
 
 TEST_F(BackEndClient, TheStoreSellsAPackOnceForEachConfirmation) {
