@@ -73,8 +73,9 @@ std::string Database::MoveAside(const std::string& path, std::string_view kind,
            });
   };
   std::string aside;
-  for (int n = 1; aside.empty() || taken(aside); ++n)
+  for (int n = 1; aside.empty() || taken(aside); ++n) {
     aside = fmt::format("{}.{}-{}", path, kind, n);
+  }
   for (const std::string_view part : parts) {
     const std::string from = path + std::string(part);
     if (std::filesystem::exists(from)) std::filesystem::rename(from, aside + std::string(part));

@@ -279,7 +279,8 @@ bool SqlitePreferences::ReadsWhole(const std::string& image) {
     database_.emplace(std::move(beside));
     return true;
   } catch (const Database::Error& error) {
-    if (error.damaged || !error.locked) return false;
+    // Any other failure shows nothing of what is in the file, and is tried again at the next save.
+    if (error.damaged) return false;
     throw;
   }
 }
