@@ -1,6 +1,7 @@
 #include "platform/desktop/sqlite_preferences.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -35,6 +36,22 @@ class FullDisk {
  private:
   rlimit usual_{};
   void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// No file can be opened while this lives.
+class NoMoreFiles {
+ public:
+  NoMoreFiles() {
+    getrlimit(RLIMIT_NOFILE, &usual_);
+    const int next = dup(0);
+    close(next);
+    const rlimit none{static_cast<rlim_t>(next), usual_.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  ~NoMoreFiles() { setrlimit(RLIMIT_NOFILE, &usual_); }
+
+ private:
+  rlimit usual_{};
 };
 
 class PreferencesFile : public testing::Test {
@@ -419,6 +436,25 @@ TEST_F(PreferencesFile, OneWhoseTimeAloneChangedIsStillTheSave) {
     EXPECT_EQ(running.Unsaved(), "");
     EXPECT_EQ(SqlitePreferences(save).GetInt("money"), money);
   }
+  EXPECT_EQ(log.Count("was replaced"), 0);
+}
+
+// A look at the file after another program's checkpoint that fails for want of a handle shows
+// nothing of what is in the file: the log is the game's still, and the saves go on later.
+TEST_F(PreferencesFile, ALookAtItThatFailsForAnotherReasonThanItsBytesReplacesNothing) {
+  SqlitePreferences running(path);
+  running.SetInt("money", 1);
+  running.Save();
+  Database(path).Run("PRAGMA wal_checkpoint");
+  running.SetInt("money", 2);
+  {
+    const NoMoreFiles none;
+    running.Save();
+  }
+  EXPECT_NE(running.Unsaved(), "");
+  running.Save();
+  EXPECT_EQ(running.Unsaved(), "");
+  EXPECT_EQ(SqlitePreferences(path).GetInt("money"), 2);
   EXPECT_EQ(log.Count("was replaced"), 0);
 }
 
