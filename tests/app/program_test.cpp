@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -323,6 +324,63 @@ TEST_F(Program, SavesOnWhileAnotherProgramCheckpointsBacksUpReadsOrWritesItsSave
   EXPECT_NE(saved.GetString("data_quit_unixtime"), "") << "saved at the quit";
   EXPECT_EQ(saved.GetInt("note"), 1);
   EXPECT_EQ(SqlitePreferences(folder.File("backup.sqlite")).GetInt("check"), 1) << "backed up";
+}
+
+// A touch changes nothing in the save, and the game saves on; a copy of another save over it
+// replaces it, which the game leaves as it finds it, and the quit says that the last of the play
+// was not saved.
+TEST_F(Program, SavesOnAfterATouchAndFailsTheQuitOnceItsSaveWasReplaced) {
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  const std::string save = folder.File("data/prefs.sqlite");
+  {
+    SqlitePreferences other(folder.File("other.sqlite"));
+    other.SetInt("data_play_count", 7);
+    other.Save();
+  }
+  const auto play_and = [this](const char* act) {
+    return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
+               fmt::format("until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; "
+                           "{}; kill $!",
+                           act));
+  };
+  EXPECT_EQ(play_and("touch data/prefs.sqlite"), EXIT_SUCCESS);
+  EXPECT_EQ(Said().find("was replaced"), std::string::npos);
+  {
+    SqlitePreferences saved(save);
+    EXPECT_EQ(saved.GetInt("data_play_count"), 1);
+    EXPECT_NE(saved.GetString("data_quit_unixtime"), "") << "saved at the quit";
+  }
+  EXPECT_EQ(play_and("cp other.sqlite data/prefs.sqlite"), EXIT_FAILURE);
+  EXPECT_THAT(Said(), HasSubstr(fmt::format("tidemart: quit without saving the last of the play: "
+                                            "{} was replaced or removed while the game ran\n",
+                                            save)));
+  EXPECT_TRUE(ReadFile(save) == ReadFile(folder.File("other.sqlite"))) << "left as it was found";
+}
+
+// What a crash leaves beside a backup that the player then puts back: the write-ahead log of the
+// file that was there before, which would break the backup if it were played into it.
+TEST_F(Program, PlaysABackupPutBackAfterACrashAndKeepsTheLogThatTheCrashLeft) {
+  constexpr int kKilled = 128 + SIGKILL;
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  const std::string save = folder.File("data/prefs.sqlite");
+  // The game is the child of $!, which passes a signal on, but cannot pass on a kill.
+  const auto play_until = [this](const char* signal) {
+    return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
+               fmt::format("until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; "
+                           "sleep 1; pkill -{} -P $!",
+                           signal));
+  };
+  ASSERT_EQ(play_until("TERM"), EXIT_SUCCESS);
+  const std::string backup = ReadFile(save);
+  ASSERT_EQ(play_until("TERM"), EXIT_SUCCESS);
+  ASSERT_EQ(play_until("KILL"), kKilled);
+  const std::string crash_log = ReadFile(save + "-wal");
+  folder.Write("data/prefs.sqlite", backup);
+  EXPECT_EQ(play_until("TERM"), EXIT_SUCCESS);
+  EXPECT_THAT(Said(), HasSubstr(fmt::format("the log was moved to {}.other-1-wal", save)));
+  EXPECT_TRUE(ReadFile(save + ".other-1-wal") == crash_log) << "as the crash left it";
+  EXPECT_FALSE(std::filesystem::exists(save + ".damaged-1"));
+  EXPECT_EQ(SqlitePreferences(save).GetInt("data_play_count"), 2) << "the backup's, and this one";
 }
 
 // Here another program keeps the save locked for longer than the game waits; a full disk fails

@@ -88,6 +88,7 @@ check_save() {
   timeout 120 "$playtest" monkey --minutes 1 --data-dir copy >output 2>&1 ||
     fail "the game cannot go on from the save"
   ! compgen -G 'copy/*.damaged-*' >/dev/null || fail "the game set the save aside as damaged"
+  ! compgen -G 'copy/*.other-*' >/dev/null || fail "the game set the save's own log aside"
 }
 
 # Compares the save with the trace of what was played: what the save lacks must have been played in

@@ -60,16 +60,27 @@ void Database::CheckFiles(const std::string& path) {
 }
 
 void Database::MoveAside(const std::string& path, std::string_view reason) {
-  std::string aside;
-  for (int n = 1; aside.empty() || std::filesystem::exists(aside); ++n) {
-    aside = fmt::format("{}.damaged-{}", path, n);
-  }
-  for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
-    if (std::filesystem::exists(path + companion)) {
-      std::filesystem::rename(path + companion, aside + companion);
-    }
-  }
+  const std::string aside = MoveAside(path, "damaged", {"", "-wal", "-shm", "-journal"});
   LogWarning("{} is damaged ({}); it was moved to {}", path, reason, aside);
+}
+
+std::string Database::MoveAside(const std::string& path, std::string_view kind,
+                                std::initializer_list<std::string_view> parts) {
+  const auto taken = [](const std::string& aside) {
+    return std::filesystem::exists(aside) ||
+           std::ranges::any_of(kCompanions, [&aside](const char* companion) {
+             return std::filesystem::exists(aside + companion);
+           });
+  };
+  std::string aside;
+  for (int n = 1; aside.empty() || taken(aside); ++n) {
+    aside = fmt::format("{}.{}-{}", path, kind, n);
+  }
+  for (const std::string_view part : parts) {
+    const std::string from = path + std::string(part);
+    if (std::filesystem::exists(from)) std::filesystem::rename(from, aside + std::string(part));
+  }
+  return aside;
 }
 
 Database::Database(const std::string& path) {

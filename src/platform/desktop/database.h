@@ -51,6 +51,11 @@ class Database {
   // Moves a damaged file and its companions to the first free "<path>.damaged-N", and says so
   // in one warning.
   static void MoveAside(const std::string& path, std::string_view reason);
+  // Moves `parts` of the file ("" for the file itself, or a companion's ending) as they are to
+  // the first "<path>.<kind>-N" that has none of them yet, with the same endings, and gives that
+  // name. A part that is not there is left out.
+  static std::string MoveAside(const std::string& path, std::string_view kind,
+                               std::initializer_list<std::string_view> parts);
 
   // Makes the file if need be. Throws as CheckFiles does, or an Error.
   explicit Database(const std::string& path);

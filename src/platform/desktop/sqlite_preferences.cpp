@@ -36,8 +36,12 @@ std::optional<Number> ReadNumber(std::string_view text) {
 // a file that fails would lose rows or be damaged further by the next save.
 bool Whole(Database& database) {
   bool whole = false;
-  database.Run("PRAGMA integrity_check(1)", {},
-               [&whole](auto row) { whole = row[0] == Database::Value("ok"); });
+  try {
+    database.Run("PRAGMA integrity_check(1)", {},
+                 [&whole](auto row) { whole = row[0] == Database::Value("ok"); });
+  } catch (const Database::Error& error) {
+    if (!error.damaged) throw;
+  }
   return whole;
 }
 
@@ -48,6 +52,12 @@ bool HoldsTheTable(Database& database) {
   return holds;
 }
 
+// Whether the file whose bytes alone are `image` passes its check, with the game's table in it.
+bool WholeAlone(const std::string& image) {
+  Database alone = Database::OfImage(image);
+  return Whole(alone) && HoldsTheTable(alone);
+}
+
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) {
@@ -55,6 +65,8 @@ SqlitePreferences::SqlitePreferences(std::string path) : path_(std::move(path)) 
     Open();
   } catch (const Database::Error& error) {
     if (!error.damaged) throw std::runtime_error("cannot use " + path_ + ": " + error.what());
+    // Closing would write the write-ahead log into the file, which is to be kept as it is found.
+    if (database_) database_->Abandon();
     database_.reset();
     values_.clear();
     Database::MoveAside(path_, error.what());
@@ -145,7 +157,7 @@ void SqlitePreferences::Commit() {
 void SqlitePreferences::Open() {
   database_.emplace(path_);
   // Nothing is written until the file has proved sound.
-  if (!Whole(*database_)) throw Database::Error("it fails its check", true);
+  if (!Whole(*database_)) SetAsideTheLog();
   database_->Run(std::string("CREATE TABLE IF NOT EXISTS ") + kTable);
   CheckTable();
   database_->Run("SELECT key, value FROM prefs", {}, [this](auto row) {
@@ -158,6 +170,21 @@ void SqlitePreferences::Open() {
   database_->Run("DELETE FROM prefs WHERE 0");
   if (!Remember()) throw Database::Error(kCheckpointing, false, true);
   database_->SetPatience(kNoPatience);
+}
+
+// A write-ahead log that a crash left beside a backup put back in the file's place was written
+// for the file that was there before, and breaks this one as it is played into it. The file is
+// played as it is by itself, and the log kept for the player, as it was found.
+void SqlitePreferences::SetAsideTheLog() {
+  if (!WholeAlone(database_->Image())) throw Database::Error("it fails its check", true);
+  database_->Abandon();
+  const std::string aside =
+      Database::MoveAside(path_, "other", {kFiles[kLog], kFiles[kSharedMemory]});
+  LogWarning(
+      "{} fails its check with the write-ahead log beside it, which was another file's; "
+      "the log was moved to {}{} and the file is played as it is",
+      path_, aside, kFiles[kLog]);
+  database_.emplace(path_);
 }
 
 SqlitePreferences::FileState SqlitePreferences::FileState::Of(const std::string& path) {
@@ -184,16 +211,19 @@ SqlitePreferences::FileStates SqlitePreferences::States() const {
 bool SqlitePreferences::Remember() {
   return database_->WithoutCheckpoints([this](const Database::Backfill& backfill) {
     left_ = States();
+    // The game's own commits checkpoint now and then too.
+    if (!image_ || backfill.Since(backfill_)) image_ = database_->Image();
     backfill_ = backfill;
   });
 }
 
 // Between two saves of this game, only a checkpoint writes into its file, and each one shows in the
-// backfill. A file changed without one was moved, copied or written there by another program, and
-// must be kept whole.
+// backfill. A file that is another one now, or whose bytes changed without a checkpoint, was moved,
+// copied or written there by another program, and must be kept whole. One whose time alone
+// changed, as a touch or a copy of the same bytes leaves it, is still the save.
 bool SqlitePreferences::FoundReplaced() {
   FileStates now = States();
-  if (now[0] == left_[0] || (now[0].SameFile(left_[0]) && CheckpointedSince())) return false;
+  if (now[0] == left_[0] || (now[0].SameFile(left_[0]) && HoldsTheSave())) return false;
   replaced_ = true;
   why_unsaved_ = fmt::format("{} was replaced or removed while the game ran", path_);
   LogWarning("{}; it is left as it was found, and the game saves no more", why_unsaved_);
@@ -214,19 +244,20 @@ bool SqlitePreferences::FoundReplaced() {
 // Read with every checkpoint held off, as one that is under way may have written into the file
 // and not yet into the index. A copy put over the file just after a checkpoint shows the same, so
 // the file must then also read whole to be saved on.
-bool SqlitePreferences::CheckpointedSince() {
+bool SqlitePreferences::HoldsTheSave() {
   FileStates seen;
   Database::Backfill backfill;
   std::string image;
   const bool looked = database_->WithoutCheckpoints([&](const Database::Backfill& now) {
     seen = States();
     backfill = now;
-    if (backfill.Since(backfill_)) image = database_->Image();
+    image = database_->Image();
   });
   if (!looked) throw Database::Error(kCheckpointing, false, true);
-  if (!backfill.Since(backfill_) || !ReadsWhole(image)) return false;
+  if (backfill.Since(backfill_) ? !ReadsWhole(image) : image != *image_) return false;
   left_ = seen;
   backfill_ = backfill;
+  image_ = std::move(image);
   return true;
 }
 
@@ -236,8 +267,7 @@ bool SqlitePreferences::CheckpointedSince() {
 // any check, so the file is read through one of its own, which then takes the saves.
 bool SqlitePreferences::ReadsWhole(const std::string& image) {
   try {
-    Database alone = Database::OfImage(image);
-    if (!Whole(alone) || !HoldsTheTable(alone)) return false;
+    if (!WholeAlone(image)) return false;
     Database beside = Database::Beside(path_);
     beside.SetPatience(database_->Patience());
     if (!Whole(beside)) {
@@ -249,7 +279,8 @@ bool SqlitePreferences::ReadsWhole(const std::string& image) {
     database_.emplace(std::move(beside));
     return true;
   } catch (const Database::Error& error) {
-    if (error.damaged || !error.locked) return false;
+    // Any other failure shows nothing of what is in the file, and is tried again at the next save.
+    if (error.damaged) return false;
     throw;
   }
 }

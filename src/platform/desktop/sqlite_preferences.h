@@ -17,12 +17,14 @@ namespace tide {
 // one transaction. A file that another program puts in the place of this one, or copies over it,
 // while the game runs is left as it is then found: from then on nothing is saved, which one
 // warning says, so that the next start plays that file. Removing the file does the same. Another
-// SQLite program that checkpoints it, backs it up, reads it or writes it replaces nothing.
+// SQLite program that checkpoints it, backs it up, reads it or writes it replaces nothing, nor
+// does a change of its time alone.
 class SqlitePreferences : public Preferences {
  public:
-  // A damaged file, or one whose table is not the game's own, is moved aside and a new one
-  // begun. Throws when the file cannot be used at all, or cannot be written, or when another
-  // program keeps it locked for longer than Database::kLockPatience.
+  // A damaged file, or one whose table is not the game's own, is moved aside with its companions
+  // and a new one begun. A write-ahead log that breaks a file which is whole by itself is another
+  // file's: it alone is moved aside. Throws when the file cannot be used at all, or cannot be
+  // written, or when another program keeps it locked for longer than Database::kLockPatience.
   explicit SqlitePreferences(std::string path);
   ~SqlitePreferences() override;
   SqlitePreferences(const SqlitePreferences&) = delete;
@@ -47,9 +49,9 @@ class SqlitePreferences : public Preferences {
   void Save() override;
   // The last save, which waits for a lock as the start does.
   void SaveLast();
-  // Empty while every change has reached the file, or once the file was found replaced, which
-  // is told then and leaves the file that is there whole; else why the last save did not.
-  std::string Unsaved() const { return changed_.empty() || replaced_ ? "" : why_unsaved_; }
+  // Empty while every change has reached the file; else why the last save did not, or that the
+  // file was found replaced, after which nothing is saved.
+  std::string Unsaved() const { return changed_.empty() && !replaced_ ? "" : why_unsaved_; }
 
  private:
   // What tells one file from another, and whether it changed since it was last seen.
@@ -73,13 +75,17 @@ class SqlitePreferences : public Preferences {
 
   void Commit();
   void Open();
+  // Moves aside the write-ahead log that the file fails its check with, where the file by itself
+  // passes it; else throws the file's damage.
+  void SetAsideTheLog();
   FileStates States() const;
-  // Takes the files' states along with the backfill that they agree with. False while another
-  // program's checkpoint outlasts the patience.
+  // Takes the files' states, and the file's bytes, along with the backfill that they agree with.
+  // False while another program's checkpoint outlasts the patience.
   bool Remember();
   // Throws while another program's checkpoint outlasts the patience, which leaves it unknown.
   bool FoundReplaced();
-  bool CheckpointedSince();
+  // Whether the file, whose state changed, still holds what this game saved, and takes it so.
+  bool HoldsTheSave();
   // Whether the file, whose bytes alone are `image`, passes its check by itself and as SQLite now
   // reads it.
   bool ReadsWhole(const std::string& image);
@@ -101,6 +107,7 @@ class SqlitePreferences : public Preferences {
   bool warned_ = false;
   FileStates left_;
   Database::Backfill backfill_;
+  std::optional<std::string> image_;
   bool replaced_ = false;
 };
 

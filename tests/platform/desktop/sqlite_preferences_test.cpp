@@ -1,6 +1,7 @@
 #include "platform/desktop/sqlite_preferences.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -37,6 +38,22 @@ class FullDisk {
   void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
+// No file can be opened while this lives.
+class NoMoreFiles {
+ public:
+  NoMoreFiles() {
+    getrlimit(RLIMIT_NOFILE, &usual_);
+    const int next = dup(0);
+    close(next);
+    const rlimit none{static_cast<rlim_t>(next), usual_.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  ~NoMoreFiles() { setrlimit(RLIMIT_NOFILE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
+
 class PreferencesFile : public testing::Test {
  protected:
   LogWatch log;
@@ -59,6 +76,74 @@ TEST_F(PreferencesFile, EachDamagedOneIsMovedAsideWhole) {
     EXPECT_TRUE(ReadFile(aside) == damaged);
     EXPECT_EQ(log.Count(aside), 1);
   }
+}
+
+// What a crash leaves: the file, with the write-ahead log of the last play beside it. A backup put
+// back in the file's place then is whole by itself, and the log, which is another file's, would
+// break it.
+TEST_F(PreferencesFile, ALogLeftByACrashIsPlayedIntoItsOwnFileOnlyAndNoneIsLost) {
+  constexpr int kKeys = 300;
+  {
+    SqlitePreferences earlier(path);
+    for (int i = 0; i < kKeys; ++i) earlier.SetInt(fmt::format("earlier{}", i), i);
+    earlier.SetInt("money", 5);
+    earlier.Save();
+  }
+  const std::string backup = ReadFile(path);
+  {  // so that the pages hold other rows than the backup's
+    SqlitePreferences later(path);
+    for (int i = 0; i < kKeys; ++i) {
+      later.DeleteKey(fmt::format("earlier{}", i));
+      later.SetInt(fmt::format("later{}", i), i);
+    }
+    later.Save();
+  }
+  std::string file;
+  std::string crash_log;
+  {
+    SqlitePreferences crashing(path);
+    crashing.SetInt("money", 7);
+    crashing.Save();
+    file = ReadFile(path);
+    crash_log = ReadFile(path + "-wal");
+  }
+  folder.Write("check/prefs.sqlite", backup);
+  folder.Write("check/prefs.sqlite-wal", crash_log);
+  Database::Value checked;
+  Database(folder.File("check/prefs.sqlite")).Run("PRAGMA integrity_check(1)", {}, [&](auto row) {
+    checked = row[0];
+  });
+  ASSERT_NE(checked, Database::Value("ok")) << "the log breaks the backup";
+  struct Case {
+    const char* name;
+    std::string file;
+    int money;
+    std::string_view aside;  // where the log goes
+  };
+  const Case cases[] = {{"its own file", file, 7, ""},
+                        {"a backup", backup, 5, ".other-1"},
+                        {"a damaged backup", backup.substr(0, backup.size() / 2), 0, ".damaged-1"}};
+  for (const auto& [name, bytes, money, aside] : cases) {
+    SCOPED_TRACE(name);
+    const std::string save = folder.Write(fmt::format("{}/prefs.sqlite", name), bytes);
+    folder.Write(fmt::format("{}/prefs.sqlite-wal", name), crash_log);
+    {
+      SqlitePreferences restored(save);
+      EXPECT_EQ(restored.GetInt("money"), money);
+      restored.SetInt("money", 8);
+      restored.Save();
+    }
+    EXPECT_EQ(SqlitePreferences(save).GetInt("money"), 8);
+    for (const std::string_view kind : {".other-1", ".damaged-1"}) {
+      EXPECT_EQ(std::filesystem::exists(save + std::string(kind) + "-wal"), kind == aside) << kind;
+    }
+    if (!aside.empty()) {
+      EXPECT_TRUE(ReadFile(save + std::string(aside) + "-wal") == crash_log) << "as it was";
+      EXPECT_EQ(log.Count(save + std::string(aside)), 1);
+    }
+  }
+  EXPECT_TRUE(ReadFile(folder.File("a damaged backup/prefs.sqlite.damaged-1")) ==
+              backup.substr(0, backup.size() / 2));
 }
 
 // Every page of it sound, but its index holds the keys of another table, as when pages of
@@ -144,6 +229,8 @@ TEST_F(PreferencesFile, OneReplacedWhileTheGameRunsIsLeftAsItIsFound) {
   int replaced = 0;
   for (const bool moved : {true, false}) {
     SCOPED_TRACE(moved ? "moved" : "copied");
+    // Else the save would hold the bytes of the backup that the last round left in its place.
+    std::filesystem::remove(path);
     {
       SqlitePreferences earlier(backup);
       earlier.SetInt("money", 5);
@@ -167,7 +254,7 @@ TEST_F(PreferencesFile, OneReplacedWhileTheGameRunsIsLeftAsItIsFound) {
     }
     running.SaveLast();
     EXPECT_EQ(log.Count("was replaced"), replaced) << "told once";
-    EXPECT_EQ(running.Unsaved(), "") << "a quit after it is no failure";
+    EXPECT_THAT(running.Unsaved(), testing::HasSubstr("was replaced")) << "as the quit says";
   }
   const SqlitePreferences restored(path);
   EXPECT_EQ(restored.GetInt("money"), 5);
@@ -268,7 +355,7 @@ TEST_F(PreferencesFile, ARestoreAfterACheckpointIsStillLeftAsItIsFound) {
       running.SetInt("money", 7);
       running.SaveLast();
       EXPECT_EQ(log.Count("was replaced"), ++replaced);
-      EXPECT_EQ(running.Unsaved(), "");
+      EXPECT_THAT(running.Unsaved(), testing::HasSubstr("was replaced"));
     }
     if (restore == Restore::kRemoved) {
       EXPECT_FALSE(std::filesystem::exists(save)) << "not made again";
@@ -313,7 +400,7 @@ TEST_F(PreferencesFile, ACopyRightAfterACheckpointIsStillLeftAsItIsFound) {
       EXPECT_EQ(log.Count("was replaced"), ++replaced);
       std::ofstream(save, std::ios::binary | std::ios::trunc) << copy;
       running.SaveLast();
-      EXPECT_EQ(running.Unsaved(), "");
+      EXPECT_THAT(running.Unsaved(), testing::HasSubstr("was replaced"));
     }
     EXPECT_EQ(ReadFile(save), copy) << "left whole";
     const SqlitePreferences restored(save);
@@ -321,6 +408,54 @@ TEST_F(PreferencesFile, ACopyRightAfterACheckpointIsStillLeftAsItIsFound) {
     EXPECT_FALSE(restored.HasKey("later1"));
   }
   EXPECT_EQ(log.Count("damaged"), 0);
+}
+
+// A touch, a tool that sets the file's time, or a copy of the same bytes that keeps the copy's
+// times, leaves what is in the file as it was: it is still the save, and its write-ahead log with
+// it.
+TEST_F(PreferencesFile, OneWhoseTimeAloneChangedIsStillTheSave) {
+  const char* touches[] = {
+      "touch '{0}'",
+      "touch -d 2001-01-01 '{0}'",
+      "cp '{0}' '{0}.copy' && cp --preserve=timestamps '{0}.copy' '{0}'",
+  };
+  int money = 0;
+  for (const char* touch : touches) {
+    SCOPED_TRACE(touch);
+    const std::string save = folder.File(fmt::format("prefs{}.sqlite", money));
+    SqlitePreferences running(save);
+    running.SetInt("money", ++money);
+    running.Save();
+    const auto before = std::filesystem::last_write_time(save);
+    ASSERT_EQ(std::system(fmt::format(fmt::runtime(touch), save).c_str()), 0);
+    ASSERT_NE(std::filesystem::last_write_time(save), before);
+    running.Save();  // with nothing new to save, as on the stage map
+    running.SetInt("money", ++money);
+    running.Save();
+    EXPECT_TRUE(std::filesystem::exists(save + "-wal"));
+    EXPECT_EQ(running.Unsaved(), "");
+    EXPECT_EQ(SqlitePreferences(save).GetInt("money"), money);
+  }
+  EXPECT_EQ(log.Count("was replaced"), 0);
+}
+
+// A look at the file after another program's checkpoint that fails for want of a handle shows
+// nothing of what is in the file: the log is the game's still, and the saves go on later.
+TEST_F(PreferencesFile, ALookAtItThatFailsForAnotherReasonThanItsBytesReplacesNothing) {
+  SqlitePreferences running(path);
+  running.SetInt("money", 1);
+  running.Save();
+  Database(path).Run("PRAGMA wal_checkpoint");
+  running.SetInt("money", 2);
+  {
+    const NoMoreFiles none;
+    running.Save();
+  }
+  EXPECT_NE(running.Unsaved(), "");
+  running.Save();
+  EXPECT_EQ(running.Unsaved(), "");
+  EXPECT_EQ(SqlitePreferences(path).GetInt("money"), 2);
+  EXPECT_EQ(log.Count("was replaced"), 0);
 }
 
 // Closing any handle of a file lets go of every lock that the process holds on it. The game's
