@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <optional>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -155,16 +155,14 @@ void RefuseOpen(const std::filesystem::path& data, const std::vector<Open>& name
                 const std::vector<Open>& to_change) {
   if (to_change.empty()) return;
   std::vector<std::string> folders;
+  folders.reserve(named.size());
   for (const Open& open : named) folders.push_back(open.folder);
+  std::map<std::string, std::vector<std::string>> mended_by;
+  for (const Open& open : to_change) mended_by[open.fix].push_back(open.folder);
   std::vector<std::string> commands;
-  for (auto open = to_change.begin(); open != to_change.end(); ++open) {
-    const auto same = [&](const Open& other) { return other.fix == open->fix; };
-    if (std::find_if(to_change.begin(), open, same) != open) continue;
-    std::vector<std::string> alike;
-    for (const Open& other : to_change) {
-      if (same(other)) alike.push_back(other.folder);
-    }
-    commands.push_back(fmt::format("{} {}", open->fix, fmt::join(alike, " ")));
+  commands.reserve(mended_by.size());
+  for (const auto& [fix, alike] : mended_by) {
+    commands.push_back(fmt::format("{} {}", fix, fmt::join(alike, " ")));
   }
   throw std::runtime_error(fmt::format(
       "the data folder {} lies in {}, which others can change; make {} yours alone ({})",
