@@ -295,7 +295,7 @@ TEST_F(Program, PlaysWhereOnlyThePlayersOwnGroupCouldWriteAndKeepsItsFolderFromI
 // As setfacl -m u:NAME:rwx ~/.local/share leaves it: the mode shows only his group's write, and the
 // other user could move the data folder away, even while the game runs.
 TEST_F(Program, RefusesAFolderOnTheWayThatAnAclLetsAnotherUserWriteIntoUntilTheLineIsFollowed) {
-  if (geteuid() != 0 || std::system("command -v setfacl >/dev/null") != 0) {
+  if (!getpwnam("nobody") || std::system("command -v setfacl >/dev/null") != 0) {
     GTEST_SKIP() << "needs nobody and setfacl";
   }
   folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
@@ -318,7 +318,7 @@ TEST_F(Program, RefusesAFolderOnTheWayThatAnAclLetsAnotherUserWriteIntoUntilTheL
 // As on a FAT stick, a Windows drive or a FUSE disk with fixed modes, where a save already is.
 TEST_F(Program, PlaysOnADiskThatTakesNoModesAndSaysOnceThatOthersMayRead) {
   const NoModesDisk disk(folder.Path(), "0644:a+X");
-  if (!disk.Mounted()) GTEST_SKIP() << "needs root and bindfs";
+  if (!disk.Mounted()) GTEST_SKIP() << "needs a FUSE disk through bindfs";
   folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
   std::filesystem::create_directory(disk.Kept() + "/data");
   {

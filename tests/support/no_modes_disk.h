@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -12,7 +13,7 @@ namespace tide {
 
 // A folder in `under` on a disk that takes no modes, as a FAT stick: whatever is made there shows
 // the modes that `perms` give (as "0644:a+X", files 0644 and folders 0755), and a chmod fails. Only
-// where root may mount a FUSE disk; else Mounted() is false.
+// where the system lets bindfs mount a FUSE disk; else Mounted() is false.
 class NoModesDisk {
  public:
   explicit NoModesDisk(const std::string& under, const std::string& perms)
@@ -24,7 +25,10 @@ class NoModesDisk {
                                .c_str()) == 0;
   }
   ~NoModesDisk() {
-    if (mounted_) umount(path_.c_str());
+    // A user other than root lets go of his own FUSE disk through fusermount.
+    if (mounted_ && umount(path_.c_str()) != 0) {
+      std::ignore = std::system(("fusermount -u " + path_).c_str());
+    }
   }
   NoModesDisk(const NoModesDisk&) = delete;
   NoModesDisk& operator=(const NoModesDisk&) = delete;

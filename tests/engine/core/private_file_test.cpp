@@ -74,7 +74,7 @@ TEST(PrivateFile, UsesAFileOnADiskThatTakesNoModesWhileNoOneElseCanWriteIntoIt) 
        {Case{"0644:a+X", nullptr}, {"0664:a+X", nullptr}, {"0666:a+X", "others can write into "}}) {
     SCOPED_TRACE(perms);
     const NoModesDisk disk(folder.File(perms), perms);
-    if (!disk.Mounted()) GTEST_SKIP() << "needs root and bindfs";
+    if (!disk.Mounted()) GTEST_SKIP() << "needs a FUSE disk through bindfs";
     const LogWatch log;
     const std::string path = disk.Path() + "/save";
     if (refusal) {
