@@ -18,6 +18,7 @@
 #include "platform/desktop/database.h"
 #include "platform/desktop/sqlite_preferences.h"
 #include "stand_ins/hosts/certificate.h"
+#include "support/no_modes_disk.h"
 
 namespace tide {
 namespace {
@@ -240,14 +241,28 @@ TEST_F(Program, RefusesAFileOfAnotherUserInItsFolderEvenToRoot) {
     const std::string file = folder.Write(std::string("data/") + name, "");
     ASSERT_EQ(chown(file.c_str(), other->pw_uid, other->pw_gid), 0);
     EXPECT_EQ(Run("SDL_AUDIODRIVER=none", ""), EXIT_FAILURE);
-    EXPECT_EQ(Said(), fmt::format("tidemart: {} belongs to another user; remove it, or put a copy "
-                                  "of your own in its place\n",
-                                  file));
+    EXPECT_EQ(Said(), fmt::format("tidemart: {} belongs to another user; make it yours, with what "
+                                  "it holds (sudo chown root {})\n",
+                                  file, file));
   }
   std::filesystem::remove(folder.File("data/lock"));
-  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
-                "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!"),
-            EXIT_SUCCESS);
+  const auto play = [this] {
+    return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
+               "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!");
+  };
+  EXPECT_EQ(play(), EXIT_SUCCESS);
+  // As a backup restored by root: the line keeps his progress, done word for word.
+  const std::string save = folder.File("data/prefs.sqlite");
+  ASSERT_EQ(chown(save.c_str(), other->pw_uid, other->pw_gid), 0);
+  EXPECT_EQ(play(), EXIT_FAILURE);
+  const std::string said = Said();
+  const std::size_t advice = said.rfind('(');
+  ASSERT_EQ(std::system(("command -v sudo >/dev/null || sudo() { \"$@\"; }; " +
+                         said.substr(advice + 1, said.rfind(')') - advice - 1))
+                            .c_str()),
+            0);
+  EXPECT_EQ(play(), EXIT_SUCCESS) << Said();
+  EXPECT_EQ(SqlitePreferences(save).GetInt("data_play_count"), 2);
 }
 
 // As on systems that give each user a group of his own and a umask of 002, where an earlier game
@@ -261,14 +276,69 @@ TEST_F(Program, PlaysWhereOnlyThePlayersOwnGroupCouldWriteAndKeepsItsFolderFromI
   for (const char* made : {"share", "share/tidemart"}) {
     std::filesystem::permissions(folder.File(made), grouped);
   }
-  const mode_t usual = umask(S_IWOTH);
-  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose --data-dir share/tidemart",
+  // Also under another group than his own, as after sg or newgrp: the folders' group is his still.
+  for (const char* start : {"", "setpriv --regid=nogroup --clear-groups"}) {
+    SCOPED_TRACE(start);
+    if (*start && geteuid() != 0) continue;
+    const mode_t usual = umask(S_IWOTH);
+    EXPECT_EQ(Run(fmt::format("SDL_AUDIODRIVER=none {}", start),
+                  "--config unasked.toml --verbose --data-dir share/tidemart",
+                  "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!"),
+              EXIT_SUCCESS)
+        << Said();
+    umask(usual);
+    EXPECT_EQ(std::filesystem::status(folder.File("share")).permissions(), grouped);
+    EXPECT_EQ(std::filesystem::status(folder.File("share/tidemart")).permissions(),
+              perms::owner_all);
+  }
+}
+
+// As setfacl -m u:NAME:rwx ~/.local/share leaves it: the mode shows only his group's write, and the
+// other user could move the data folder away, even while the game runs.
+TEST_F(Program, RefusesAFolderOnTheWayThatAnAclLetsAnotherUserWriteIntoUntilTheLineIsFollowed) {
+  if (!getpwnam("nobody") || std::system("command -v setfacl >/dev/null") != 0) {
+    GTEST_SKIP() << "needs nobody and setfacl";
+  }
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  const std::string share = folder.File("share");
+  std::filesystem::create_directory(share);
+  ASSERT_EQ(std::system(fmt::format("setfacl -m u:nobody:rwx {}", share).c_str()), 0);
+  const auto play = [this] {
+    return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose --data-dir share/tidemart",
+               "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!");
+  };
+  EXPECT_EQ(play(), EXIT_FAILURE);
+  EXPECT_EQ(Said(), fmt::format("tidemart: the data folder {0}/tidemart lies in {0}, which others "
+                                "can change; make it yours alone (setfacl -x u:nobody {0})\n",
+                                share));
+  EXPECT_FALSE(std::filesystem::exists(share + "/tidemart"));
+  ASSERT_EQ(std::system(fmt::format("setfacl -x u:nobody {}", share).c_str()), 0);
+  EXPECT_EQ(play(), EXIT_SUCCESS) << Said();
+}
+
+// As on a FAT stick, a Windows drive or a FUSE disk with fixed modes, where a save already is.
+TEST_F(Program, PlaysOnADiskThatTakesNoModesAndSaysOnceThatOthersMayRead) {
+  const NoModesDisk disk(folder.Path(), "0644:a+X");
+  if (!disk.Mounted()) GTEST_SKIP() << "needs a FUSE disk through bindfs";
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  std::filesystem::create_directory(disk.Kept() + "/data");
+  {
+    SqlitePreferences earlier(disk.Kept() + "/data/prefs.sqlite");
+    earlier.SetInt("check", 1);
+    earlier.SetInt("data_play_count", 1);
+    earlier.Save();
+  }
+  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose --data-dir disk/data",
                 "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!"),
             EXIT_SUCCESS)
       << Said();
-  umask(usual);
-  EXPECT_EQ(std::filesystem::status(folder.File("share")).permissions(), grouped);
-  EXPECT_EQ(std::filesystem::status(folder.File("share/tidemart")).permissions(), perms::owner_all);
+  const std::string warning = fmt::format(
+      "warning: other users may read what the game keeps in {}/data: its disk takes no modes "
+      "(Operation not permitted)\n",
+      disk.Path());
+  EXPECT_THAT(Said(), HasSubstr(warning));
+  EXPECT_EQ(Said().find("other users may read"), Said().rfind("other users may read"));
+  EXPECT_EQ(SqlitePreferences(disk.Kept() + "/data/prefs.sqlite").GetInt("data_play_count"), 2);
 }
 
 TEST_F(Program, KeepsItsFolderAndFilesFromOtherUsersWhateverTheUmask) {

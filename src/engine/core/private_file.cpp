@@ -1,13 +1,21 @@
 #include "engine/core/private_file.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/other_writers.h"
 
 namespace tide {
 namespace {
@@ -18,14 +26,20 @@ constexpr std::size_t kReadChunk = 1 << 16;
 
 bool Writes(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 
+std::string PlayerName() {
+  const passwd* player = getpwuid(geteuid());
+  return player ? player->pw_name : std::to_string(geteuid());
+}
+
 // Throws, naming the file, when what was found at `path` is not a file of the player's to use.
 void Refuse(const std::string& path, const struct stat& found, bool writing) {
   if (!S_ISREG(found.st_mode)) throw std::runtime_error(path + " is not a regular file");
   // Its owner could read what the game keeps in it, or change it under the game; as root too.
+  // Any of them may hold his progress, as a backup restored by root does, so it is kept.
   if (found.st_uid != geteuid()) {
     throw std::runtime_error(path +
-                             " belongs to another user; remove it, or put a copy of your own in "
-                             "its place");
+                             " belongs to another user; make it yours, with what it holds (" +
+                             "sudo chown " + PlayerName() + " " + path + ")");
   }
   // By its mode, since root could write into it all the same.
   if (writing && !(found.st_mode & S_IWUSR)) {
@@ -39,6 +53,15 @@ void Refuse(const std::string& path, bool writing) {
 }
 
 }  // namespace
+
+void WarnThatOthersMayRead(const std::string& folder, int error) {
+  static std::mutex guard;
+  static std::set<std::string> warned;
+  const std::scoped_lock lock(guard);
+  if (!warned.insert(folder).second) return;
+  LogWarning("other users may read what the game keeps in {}: its disk takes no modes ({})", folder,
+             std::strerror(error));
+}
 
 void PrivateFile::Check(const std::string& path) { Refuse(path, false); }
 
@@ -66,7 +89,17 @@ PrivateFile::PrivateFile(const std::string& path, int flags) {
   }
   // A file made before the game kept its files private becomes private now. Bits are only taken
   // away: a read-only file stays read-only.
-  if (opened.st_mode & kOthersBits) fchmod(descriptor_, opened.st_mode & S_IRWXU);
+  if ((opened.st_mode & kOthersBits) && fchmod(descriptor_, opened.st_mode & S_IRWXU) != 0) {
+    const int error = errno;
+    if (OtherWriters().Of(descriptor_, opened).Any()) {
+      close(std::exchange(descriptor_, -1));
+      throw std::runtime_error(fmt::format(
+          "others can write into {}, and its disk takes no modes ({}); choose a data folder on "
+          "another disk with --data-dir",
+          path, std::strerror(error)));
+    }
+    WarnThatOthersMayRead(std::filesystem::path(path).parent_path(), error);
+  }
 }
 
 PrivateFile::~PrivateFile() {

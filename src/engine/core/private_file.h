@@ -8,7 +8,8 @@ namespace tide {
 
 // A regular file of the player's. Its open never waits on a pipe or a device and follows no
 // symbolic link; a file that it makes is for its owner alone (0600), and one that it finds open
-// to others loses their bits; and no program that the game starts inherits it.
+// to others loses their bits, or, on a disk that takes no modes, is used with a warning while no
+// one else can write into it; and no program that the game starts inherits it.
 class PrivateFile {
  public:
   // Throws, naming the file, when something other than a regular file of the player's is at
@@ -17,8 +18,9 @@ class PrivateFile {
 
   PrivateFile() = default;
   // `flags` as open(2) takes them. Throws, naming the file, when it is no regular file, belongs to
-  // another user, is read-only by its mode where `flags` ask to write, or cannot be opened; one
-  // that is absent, where O_CREAT was not asked for, leaves this closed.
+  // another user, is read-only by its mode where `flags` ask to write, is left open to another
+  // user's writes by a disk that takes no modes, or cannot be opened; one that is absent, where
+  // O_CREAT was not asked for, leaves this closed.
   PrivateFile(const std::string& path, int flags);
   ~PrivateFile();
   PrivateFile(PrivateFile&& other) noexcept;
@@ -35,5 +37,9 @@ class PrivateFile {
  private:
   int descriptor_ = -1;
 };
+
+// Warns, once for each folder, that other users may read what the game keeps in `folder`, since its
+// disk refused, with `error`, to take their bits away.
+void WarnThatOthersMayRead(const std::string& folder, int error);
 
 }  // namespace tide

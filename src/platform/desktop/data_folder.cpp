@@ -2,8 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <grp.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,11 +10,12 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <optional>
+#include <map>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/other_writers.h"
 
 namespace tide {
 namespace {
@@ -34,32 +33,32 @@ struct stat StatusOf(const std::filesystem::path& path) {
   return status;
 }
 
-// Stands in the users of the player's group for a member that is no known user.
-constexpr uid_t kUnknownUser = static_cast<uid_t>(-1);
-
-// The group that the player's files get, where no other user has it: then its write bit lets no
-// one else in, as on systems that give each user a group of his own.
-std::optional<gid_t> GroupOfHisOwn(uid_t player, const std::vector<uid_t>& group_users) {
-  const bool alone = std::ranges::all_of(group_users, [&](uid_t user) { return user == player; });
-  return alone ? std::optional(getegid()) : std::nullopt;
-}
-
 // The player, and who else could change what he has.
 class Player {
  public:
-  explicit Player(const std::vector<uid_t>& group_users)
-      : user_(geteuid()), own_group_(GroupOfHisOwn(user_, group_users)) {}
+  explicit Player(OtherWriters::UsersOfGroup users_of_group)
+      : user_(geteuid()), others_(std::move(users_of_group)) {}
 
   bool Owns(const struct stat& status) const { return status.st_uid == user_; }
-  // Whether another user could write into it, by its mode.
-  bool OthersCanWrite(const struct stat& status) const {
-    return (status.st_mode & S_IWOTH) ||
-           ((status.st_mode & S_IWGRP) && status.st_gid != own_group_);
+  // How to stop another user from writing into the folder: nothing where none could.
+  std::string Fix(const std::filesystem::path& folder, const struct stat& status) {
+    const OtherWriters::Found found = others_.Of(folder, status);
+    if (found.by_mode) return "chmod go-w";
+    if (found.entries.empty()) return "";
+    return fmt::format("setfacl -x {}", fmt::join(found.entries, ","));
   }
 
  private:
   uid_t user_;
-  std::optional<gid_t> own_group_;
+  OtherWriters others_;
+};
+
+// A folder of the player's that others could change, and how to keep them out of it.
+struct Open {
+  std::string folder;
+  std::string fix;
+
+  bool operator==(const Open&) const = default;
 };
 
 // What the way to the data folder leads to: the last folder on it that is there, the folders still
@@ -68,7 +67,7 @@ class Player {
 struct Way {
   std::filesystem::path real;
   std::vector<std::filesystem::path> missing;
-  std::vector<std::string> open;
+  std::vector<Open> open;
 };
 
 // A folder in which a name on the way is looked up must be the player's or root's, and no one else
@@ -76,7 +75,7 @@ struct Way {
 // link away and put one of their own in its place. One of his own that is open is only noted, so
 // that one refusal can name all that he has to change.
 void CheckOnTheWay(const std::filesystem::path& data, const std::filesystem::path& folder,
-                   const Player& player, Way& way) {
+                   Player& player, Way& way) {
   const struct stat status = StatusOf(folder);
   if (!player.Owns(status) && status.st_uid != 0) {
     throw std::runtime_error(fmt::format(
@@ -84,23 +83,24 @@ void CheckOnTheWay(const std::filesystem::path& data, const std::filesystem::pat
         "with --data-dir",
         data.string(), folder.string()));
   }
-  if (!player.OthersCanWrite(status) || (status.st_mode & S_ISVTX)) return;
+  if (status.st_mode & S_ISVTX) return;
+  const std::string fix = player.Fix(folder, status);
+  if (fix.empty()) return;
   if (!player.Owns(status)) {
     throw std::runtime_error(fmt::format(
         "the data folder {} lies in {}, which others can change; choose another data folder with "
         "--data-dir",
         data.string(), folder.string()));
   }
-  if (std::ranges::find(way.open, folder.string()) == way.open.end()) {
-    way.open.push_back(folder.string());
-  }
+  const Open open{.folder = folder.string(), .fix = fix};
+  if (std::ranges::find(way.open, open) == way.open.end()) way.open.push_back(open);
 }
 
 // Follows `data` as the system does, so that "a/link/.." is the folder above the link's target,
 // and checks each folder in which a name is looked up and each link on the way: whoever could
 // change one of them would choose where the game writes. Nothing is made: below a missing name
 // there is no link, and ".." only takes back a folder still to be made.
-Way Resolve(const std::filesystem::path& data, const Player& player) {
+Way Resolve(const std::filesystem::path& data, Player& player) {
   Way way{.real = "/", .missing = {}, .open = {}};
   std::deque<std::filesystem::path> ahead(data.begin(), data.end());
   for (int links = 0; !ahead.empty();) {
@@ -149,44 +149,59 @@ Way Resolve(const std::filesystem::path& data, const Player& player) {
   return way;
 }
 
-// One refusal names every folder of the player's that others could change, since each must be.
-void RefuseOpen(const std::filesystem::path& data, const std::vector<std::string>& named,
-                const std::vector<std::string>& to_change) {
+// One refusal names every folder of the player's that others could change, since each must be,
+// with the commands that keep them out, one for the folders that the same command mends.
+void RefuseOpen(const std::filesystem::path& data, const std::vector<Open>& named,
+                const std::vector<Open>& to_change) {
   if (to_change.empty()) return;
+  std::vector<std::string> folders;
+  folders.reserve(named.size());
+  for (const Open& open : named) folders.push_back(open.folder);
+  std::map<std::string, std::vector<std::string>> mended_by;
+  for (const Open& open : to_change) mended_by[open.fix].push_back(open.folder);
+  std::vector<std::string> commands;
+  commands.reserve(mended_by.size());
+  for (const auto& [fix, alike] : mended_by) {
+    commands.push_back(fmt::format("{} {}", fix, fmt::join(alike, " ")));
+  }
   throw std::runtime_error(fmt::format(
-      "the data folder {} lies in {}, which others can change; make {} yours alone (chmod go-w {})",
-      data.string(), fmt::join(named, ", "), to_change.size() == 1 ? "it" : "them",
-      fmt::join(to_change, " ")));
+      "the data folder {} lies in {}, which others can change; make {} yours alone ({})",
+      data.string(), fmt::join(folders, ", "), to_change.size() == 1 ? "it" : "them",
+      fmt::join(commands, "; ")));
 }
 
 // The folder must be the player's, and no one else may write into it or into a folder on the way.
 // What is left open to his own group or to readers, as by an earlier game, loses those bits.
-void CheckOwnership(const std::filesystem::path& data, const Way& way, const Player& player) {
+// Where the disk takes no modes, the bits left are only read and search ones, or one of the checks
+// above would have refused the folder.
+void CheckOwnership(const std::filesystem::path& data, const Way& way, Player& player) {
   const struct stat own = StatusOf(way.real);
   if (!player.Owns(own)) {
     throw std::runtime_error(fmt::format(
         "the data folder {} belongs to another user; choose another data folder with --data-dir",
         way.real.string()));
   }
+  const std::string fix = player.Fix(way.real, own);
   if (!way.open.empty()) {
-    std::vector<std::string> to_change = way.open;
-    if (player.OthersCanWrite(own)) to_change.push_back(way.real.string());
+    std::vector<Open> to_change = way.open;
+    if (!fix.empty()) to_change.push_back({.folder = way.real.string(), .fix = fix});
     RefuseOpen(data, way.open, to_change);
   }
-  if (player.OthersCanWrite(own)) {
+  // Its mode takes away the ACL's mask too, and so what the ACL gave others.
+  if (!fix.empty()) {
     throw std::runtime_error(
         fmt::format("others can write into the data folder {}; make it yours alone (chmod 700 {})",
                     way.real.string(), way.real.string()));
   }
   if ((own.st_mode & kOpen) && chmod(way.real.c_str(), own.st_mode & ~kOpen & ALLPERMS) != 0) {
-    throw std::system_error(errno, std::generic_category(), "cannot use " + way.real.string());
+    WarnThatOthersMayRead(way.real.string(), errno);
   }
 }
 
 // The way is checked whole before a folder is made, and again after each, so that each is made
 // in a folder just checked and is checked itself before anything is made in it: a refused start
 // makes nothing, and a folder that someone else put in the place of one being made is refused.
-Way MakeMissing(const std::filesystem::path& data, const Player& player) {
+Way MakeMissing(const std::filesystem::path& data, Player& player) {
   Way way = Resolve(data, player);
   for (std::size_t left = way.missing.size(); left > 0 && !way.missing.empty(); --left) {
     RefuseOpen(data, way.open, way.open);
@@ -204,32 +219,10 @@ Way MakeMissing(const std::filesystem::path& data, const Player& player) {
 
 }  // namespace
 
-std::vector<uid_t> DataFolder::UsersOfHisGroup() {
-  const gid_t group = getegid();
-  std::vector<uid_t> users;
-  // Copied, since the look-ups below may reuse the entry's memory.
-  std::vector<std::string> members;
-  if (const struct group* entry = getgrgid(group)) {
-    for (char** member = entry->gr_mem; *member; ++member) members.emplace_back(*member);
-  } else {
-    users.push_back(kUnknownUser);
-  }
-  for (const std::string& member : members) {
-    const passwd* user = getpwnam(member.c_str());
-    users.push_back(user ? user->pw_uid : kUnknownUser);
-  }
-  setpwent();
-  while (const passwd* user = getpwent()) {
-    if (user->pw_gid == group) users.push_back(user->pw_uid);
-  }
-  endpwent();
-  return users;
-}
-
-DataFolder::DataFolder(const std::string& path, const std::vector<uid_t>& group_users) {
+DataFolder::DataFolder(const std::string& path, OtherWriters::UsersOfGroup users_of_group) {
   // As given, not tidied as a text: a link on the way decides where ".." leads.
   const std::filesystem::path given = std::filesystem::absolute(path);
-  const Player player(group_users);
+  Player player(std::move(users_of_group));
   // The folder as it really is, so that no link on the way can be turned elsewhere later.
   const Way way = MakeMissing(given, player);
   CheckOwnership(given, way, player);

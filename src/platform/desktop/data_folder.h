@@ -1,11 +1,9 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/core/other_writers.h"
 #include "engine/core/private_file.h"
 
 namespace tide {
@@ -14,20 +12,18 @@ namespace tide {
 // It is the player's alone: one that another user owns or could change, or that lies in or is
 // reached through a folder or a link that another user could change, is refused, as ssh refuses
 // such a folder, since that user could then read the save, plant links and files in it or choose
-// where the game writes. A group of the player's own with no other user in it is no other user.
+// where the game writes. A folder's group with no other user in it is no other user, and an ACL
+// entry that lets another user write is (see OtherWriters).
 class DataFolder {
  public:
-  // The users who have the group that the player's files get, as the system's accounts say: its
-  // members, each that is no known user as (uid_t)-1, and those whose first group it is.
-  static std::vector<uid_t> UsersOfHisGroup();
-
   // Makes what is missing of the folder, for its owner alone, once the way to it is checked, and
-  // takes from it what it leaves open to his own group or to readers. `path` is followed as the
-  // system follows it, links and ".." as they come. His group is his own where `group_users` are
-  // all he. Throws one line, which says what to change, when it cannot, when the folder is not
-  // the player's alone, or when another game has it; a refused way is left as it was.
+  // takes from it what it leaves open to his own group or to readers; where its disk takes no
+  // modes, it warns that others may read it. `path` is followed as the system follows it, links
+  // and ".." as they come. A group is his own where `users_of_group` are all he. Throws one line,
+  // which says what to change, when it cannot, when the folder is not the player's alone, or when
+  // another game has it; a refused way is left as it was.
   explicit DataFolder(const std::string& path,
-                      const std::vector<uid_t>& group_users = UsersOfHisGroup());
+                      OtherWriters::UsersOfGroup users_of_group = OtherWriters::UsersOf);
 
   // $XDG_DATA_HOME/tidemart, where that is an absolute path, or else ~/.local/share/tidemart.
   static std::string DefaultPath();

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "driver/temp_folder.h"
+#include "support/log_watch.h"
+#include "support/no_modes_disk.h"
 
 namespace tide {
 namespace {
@@ -56,6 +58,35 @@ TEST(PrivateFile, TakesBitsAwayAndRefusesWhatIsNotThePlayersToUse) {
       EXPECT_NO_THROW(each.use(path));
     }
     EXPECT_EQ(std::filesystem::status(path).permissions(), each.after);
+  }
+}
+
+// As on a FAT stick or a FUSE disk with fixed modes, where the bits cannot be taken away: only
+// those left to write keep another user out.
+TEST(PrivateFile, UsesAFileOnADiskThatTakesNoModesWhileNoOneElseCanWriteIntoIt) {
+  const TempFolder folder;
+  struct Case {
+    const char* perms;
+    const char* refusal;  // none where it is used
+  };
+  // Group write is his own group's: the disk gives the files the group of the test's folder.
+  for (const auto& [perms, refusal] :
+       {Case{"0644:a+X", nullptr}, {"0664:a+X", nullptr}, {"0666:a+X", "others can write into "}}) {
+    SCOPED_TRACE(perms);
+    const NoModesDisk disk(folder.File(perms), perms);
+    if (!disk.Mounted()) GTEST_SKIP() << "needs a FUSE disk through bindfs";
+    const LogWatch log;
+    const std::string path = disk.Path() + "/save";
+    if (refusal) {
+      EXPECT_THAT([&] { PrivateFile(path, O_RDWR | O_CREAT); },
+                  testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal + path)));
+      continue;
+    }
+    for (int open = 0; open < 2; ++open) {
+      const PrivateFile file(path, O_RDWR | O_CREAT);
+      EXPECT_TRUE(file.Write("kept"));
+    }
+    EXPECT_EQ(log.Count("other users may read what the game keeps in " + disk.Path()), 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/desktop/data_folder.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -198,26 +200,117 @@ TEST_F(DataFolderTest, MakesNothingOnAWayThatItRefuses) {
   }
 }
 
-// A group of his own is his only while no other user has it; then its write bit lets that one in.
-TEST_F(DataFolderTest, CountsHisGroupAsOthersOnceAnotherUserHasIt) {
+// A group is his own only while no other user has it; then its write bit lets that one in. What
+// counts is the folder's group, whatever group the game runs under, as after newgrp or sg.
+TEST_F(DataFolderTest, CountsAFoldersGroupAsOthersOnceAnotherUserHasIt) {
   const std::string above = folder.File("above");
   const std::string data = folder.File("above/data");
-  const std::vector<uid_t> his_alone = {geteuid(), geteuid()};
-  const std::vector<uid_t> shared = {geteuid(), geteuid() + 1};
+  const gid_t game = getegid();
+  const gid_t his = game + 1000;  // a group of his own that the game does not run under
   const perms grouped = perms::owner_all | perms::group_all;
-  for (const auto& [above_mode, own, refusal] :
-       {std::tuple{grouped, perms::owner_all, "lies in " + above + ", which others can change"},
-        {perms::owner_all, grouped, "others can write into the data folder " + data}}) {
-    SCOPED_TRACE(refusal);
+  struct Case {
+    const char* why;
+    perms above_mode;
+    perms own;
+    gid_t group;          // of both folders
+    gid_t shared;         // the one group that another user has too
+    std::string refusal;  // none where it is taken
+  };
+  const Case cases[] = {
+      {"above, shared", grouped, perms::owner_all, game, game,
+       "lies in " + above + ", which others can change"},
+      {"itself, shared", perms::owner_all, grouped, game, game,
+       "others can write into the data folder " + data},
+      {"above, his own", grouped, perms::owner_all, game, his, ""},
+      {"his own, under a shared one", grouped, grouped, his, game, ""},
+      {"shared, under his own", grouped, grouped, his, his, "which others can change"},
+      {"not writable by its group", perms::owner_all, perms::owner_all, game, game, ""},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.why);
+    if (each.group != game && geteuid() != 0) continue;  // only root can give another group
     std::filesystem::remove_all(above);
     std::filesystem::create_directories(data);
-    for (const auto& [path, mode] : {std::pair{data, own}, {above, above_mode}}) {
-      ASSERT_EQ(chown(path.c_str(), -1, getegid()), 0);
+    for (const auto& [path, mode] : {std::pair{data, each.own}, {above, each.above_mode}}) {
+      ASSERT_EQ(chown(path.c_str(), -1, each.group), 0);
       std::filesystem::permissions(path, mode);
     }
-    EXPECT_THAT([&] { DataFolder(data, shared); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr(refusal)));
-    EXPECT_NO_THROW(DataFolder(data, his_alone));
+    std::map<gid_t, int> asked;
+    const auto users_of = [&](gid_t group) {
+      ++asked[group];
+      return std::vector<uid_t>{geteuid(), group == each.shared ? geteuid() + 1 : geteuid()};
+    };
+    if (each.refusal.empty()) {
+      EXPECT_NO_THROW(DataFolder(data, users_of));
+    } else {
+      EXPECT_THAT([&] { DataFolder(data, users_of); },
+                  testing::ThrowsMessage<std::runtime_error>(HasSubstr(each.refusal)));
+    }
+    // The accounts are read only for a group that may write, and once a start.
+    const bool group_writes = ((each.above_mode | each.own) & perms::group_write) != perms::none;
+    const std::map<gid_t, int> once = {{each.group, 1}};
+    EXPECT_EQ(asked, group_writes ? once : decltype(once)());
+  }
+}
+
+// An ACL entry that lets another user or a group of others write lets them move the data folder
+// away, or change it, as much as a mode does. The refusal says how to take the entry away.
+TEST_F(DataFolderTest, CountsAnAclEntryThatLetsAnotherUserWriteAsOthers) {
+  const passwd* other = getpwnam("nobody");
+  if (geteuid() != 0 || !other || std::system("command -v setfacl >/dev/null") != 0) {
+    GTEST_SKIP() << "needs root, nobody and setfacl";
+  }
+  const std::string me = getpwuid(geteuid())->pw_name;
+  const std::string above = folder.File("above");
+  const std::string data = folder.File("above/data");
+  struct Case {
+    const char* why;
+    std::string on_above;  // as setfacl -m takes it
+    std::string on_data;
+    std::string refusal;  // none where it is taken
+  };
+  const Case cases[] = {
+      {"another user may write above", "u:nobody:rwx", "",
+       "lies in " + above + ", which others can change; make it yours alone (setfacl -x u:nobody " +
+           above + ")"},
+      {"a group of others may write above", "g:nogroup:rwx,u:nobody:rwx", "",
+       "(setfacl -x u:nobody,g:nogroup " + above + ")"},
+      {"another user may write into it", "", "u:nobody:rwx",
+       "others can write into the data folder " + data + "; make it yours alone (chmod 700 "},
+      {"another user may only read", "u:nobody:rx", "u:nobody:rx", ""},
+      {"his own entry", "u:" + me + ":rwx", "", ""},
+      {"a group of his own", "g:" + me + ":rwx", "", ""},
+      {"another user's write, masked", "u:nobody:rwx,m::rx", "", ""},
+      // The mode's group bits show the mask; the group's own entry may not write.
+      {"a shared group that only reads, and his own entry", "g::rx,u:" + me + ":rwx", "", ""},
+  };
+  const auto users_of = [](gid_t group) {
+    return std::vector<uid_t>{geteuid(), group == 65534 ? 65534u : geteuid()};
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.why);
+    std::filesystem::remove_all(above);
+    std::filesystem::create_directories(data);
+    ASSERT_EQ(chown(above.c_str(), -1, 65534), 0);
+    for (const auto& [path, acl] : {std::pair{above, each.on_above}, {data, each.on_data}}) {
+      if (acl.empty()) continue;
+      ASSERT_EQ(std::system(fmt::format("setfacl -m {} {}", acl, path).c_str()), 0);
+    }
+    if (each.refusal.empty()) {
+      EXPECT_NO_THROW(DataFolder(data, users_of));
+      continue;
+    }
+    try {
+      const DataFolder taken(data, users_of);
+      ADD_FAILURE() << "taken";
+    } catch (const std::runtime_error& refused) {
+      const std::string said = refused.what();
+      EXPECT_THAT(said, HasSubstr(each.refusal));
+      // What the line tells him to do is enough.
+      const std::size_t advice = said.rfind('(');
+      ASSERT_EQ(std::system(said.substr(advice + 1, said.rfind(')') - advice - 1).c_str()), 0);
+      EXPECT_NO_THROW(DataFolder(data, users_of));
+    }
   }
 }
 
