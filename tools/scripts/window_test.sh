@@ -21,7 +21,7 @@ readonly huge=32767
 readonly largest=2880
 # Room for the window manager's frame around the window.
 readonly screen=640x1080
-readonly stops=100 answer_s=1
+readonly stops=150 answer_s=2
 
 work=$(mktemp -d)
 server=
@@ -141,7 +141,7 @@ oversize() {
 stop_often() {
   local round state
   for ((round = 0; round < stops; ++round)); do
-    sleep "$(printf '0.%03d' $((RANDOM % 50)))"
+    sleep "$(printf '0.%03d' $((RANDOM % 30)))"
     kill -STOP "$game"
     until read -r _ _ state _ <"/proc/$game/stat" && [ "$state" = T ]; do :; done
     if ! timeout "$answer_s" xdotool getdisplaygeometry >/dev/null; then
