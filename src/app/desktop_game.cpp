@@ -76,8 +76,8 @@ bool DesktopGame::Draw() {
   World& world = app_.GetWorld();
   renderer_.DrawCameras(world);
   // The rules step on meanwhile, and the window is drawn again once the shrink lands.
-  if (!window_.DrawIfFits([this] { renderer_.BeginWindow(); })) return false;
-  renderer_.FinishWindow(world);
+  if (!window_.Fits()) return false;
+  renderer_.DrawWindow(world);
   window_.Swap();
   return true;
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# window_test.sh [SHOTS_DIR]: plays the real game in a window with real pointer events, from the
-# consent dialog to the first unlock, then quits it and checks that the same shop continues. On
-# the way, a tool makes the window far larger than the renderer can draw, again and again.
+# window_test.sh [SHOTS_DIR]: plays the real game in a window under a window manager with real
+# pointer events, from the consent dialog to the first unlock, then quits it and checks that the
+# same shop continues. On the way, a tool asks for a window far larger than the renderer can draw,
+# again and again, and the game is stopped at many moments, as by Ctrl-Z or a debugger, while
+# another program must still get its answers from the display.
 # With SHOTS_DIR, leaves a picture of the screen there after each step, in XWD format.
 set -euo pipefail
 shots=${1:+$(realpath -m "$1")}
@@ -15,12 +17,20 @@ readonly status_open=3000
 readonly patience_s=85
 # Larger than any software renderer can draw: the largest size that X gives a window.
 readonly huge=32767
+# The pixels of a 4K screen, as a square: the most that the game lets a window manager give it.
+readonly largest=2880
+# Room for the window manager's frame around the window.
+readonly screen=640x1080
+readonly stops=150 answer_s=2
 
 work=$(mktemp -d)
 server=
+manager=
 game=
+window=
 clean_up() {
   [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true
+  [ -z "$manager" ] || kill "$manager" 2>/dev/null || true
   [ -z "$server" ] || kill "$server" 2>/dev/null || true
   wait 2>/dev/null
   rm -rf "$work"
@@ -65,7 +75,7 @@ at_entrance() { awk '{ print $1 + $3, $2 + $4 }' <<<"$(map_point entrance at) $1
 
 start_server() {
   mkfifo "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -fbdir "$work" -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -fbdir "$work" -nolisten tcp -noreset \
     3>"$work/display" >>"$work/output" 2>&1 &
   server=$!
   local number
@@ -73,10 +83,21 @@ start_server() {
   export DISPLAY=:$number
 }
 
+start_window_manager() {
+  openbox >>"$work/output" 2>&1 &
+  manager=$!
+  until xdotool get_desktop >/dev/null 2>&1; do
+    kill -0 "$manager" 2>/dev/null || fail "the window manager did not start"
+    sleep 0.1
+  done
+}
+
 start_game() {
   SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy build/release/tidemart --data-dir "$work/data" \
     --size "${width}x${height}" --lang en >>"$work/output" 2>&1 &
   game=$!
+  window=$(timeout 30 xdotool search --sync --pid "$game" --onlyvisible | head -n 1) ||
+    fail "the game showed no window"
 }
 
 quit_game() {
@@ -88,26 +109,51 @@ quit_game() {
 
 alive() { kill -0 "$game" 2>/dev/null || fail "the game ended in a window of $huge x $huge"; }
 
-# oversize TIMES PAUSE_S: makes the window huge that many times, then, once the game has shrunk
-# it, gives it back its own size, so that the taps and steps after it land where they should.
-oversize() {
-  local window geometry round
-  window=$(xdotool search --sync --pid "$game" --onlyvisible | head -n 1)
-  for ((round = 0; round < $1; ++round)); do
-    xdotool windowsize "$window" "$huge" "$huge" 2>/dev/null || alive
-    sleep "$2"
-  done
-  until geometry=$(xdotool getwindowgeometry "$window" 2>/dev/null | grep -o '[0-9]*x[0-9]*$') &&
-    [[ $geometry != *$huge* ]]; do
-    alive
-    ((SECONDS < patience_s)) || fail "the game left its window at $geometry"
-    sleep 0.1
-  done
-  alive
-  xdotool windowsize "$window" "$width" "$height" sleep 0.5
+# within_bounds: fails unless the window is no larger than the renderer can hold.
+within_bounds() {
+  local size across down
+  size=$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$') || alive
+  read -r across down <<<"${size/x/ }"
+  ((across <= largest && down <= largest)) || fail "the window manager made the window $size"
 }
 
-tap() { xdotool mousemove "$1" "$2" mousedown 1 sleep 0.1 mouseup 1 sleep 0.4; }
+# oversize TIMES PAUSE_S: asks the window manager for a huge window that many times, the first
+# while the game is stopped, so that the size is the window manager's alone; then gives the window
+# back its own size, so that the taps and steps after it land where they should.
+oversize() {
+  local round
+  kill -STOP "$game"
+  xdotool windowsize "$window" "$huge" "$huge" sleep 0.3
+  within_bounds
+  kill -CONT "$game"
+  for ((round = 1; round < $1; ++round)); do
+    xdotool windowsize "$window" "$huge" "$huge" 2>/dev/null || alive
+    sleep "$2"
+    alive
+    within_bounds
+  done
+  xdotool windowsize "$window" "$width" "$height" sleep 0.5
+  alive
+}
+
+# stop_often: stops the game at random moments of play, as Ctrl-Z or a debugger does. The game
+# holds nothing of the display, so another program gets its answers meanwhile.
+stop_often() {
+  local round state
+  for ((round = 0; round < stops; ++round)); do
+    sleep "$(printf '0.%03d' $((RANDOM % 30)))"
+    kill -STOP "$game"
+    until read -r _ _ state _ <"/proc/$game/stat" && [ "$state" = T ]; do :; done
+    if ! timeout "$answer_s" xdotool getdisplaygeometry >/dev/null; then
+      kill -CONT "$game"
+      fail "the display kept another program waiting while the game was stopped ($round)"
+    fi
+    kill -CONT "$game"
+  done
+  alive
+}
+
+tap() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep 0.1 mouseup 1 sleep 0.4; }
 
 # step_towards "X Z": a step shorter than a pad is wide, then a rest in which the game can pay and
 # save. A walk alone saves nothing, so the heading is taken from the last place that was saved.
@@ -118,7 +164,7 @@ step_towards() {
   read -ra drag < <(awk -v reach="$drag_pixels" '{
     x = $3 - $1; z = $4 - $2; scale = reach / (sqrt(x * x + z * z) + 1e-6)
     print int(x * scale), int(-z * scale) }' <<<"$from $1")
-  xdotool mousemove "${thumb[@]}" mousedown 1 sleep 0.15 \
+  xdotool mousemove --window "$window" "${thumb[@]}" mousedown 1 sleep 0.15 \
     mousemove_relative -- "${drag[@]}" sleep 0.2 mouseup 1 sleep 1.2
 }
 
@@ -130,6 +176,7 @@ shop() {
 }
 
 start_server
+start_window_manager
 start_game
 oversize 1 0.3
 sleep 1
@@ -137,6 +184,7 @@ oversize 1 1
 shot 1_consent
 until_saved 'data_continue[0]' 1 tap "${agree_button[@]}"
 shot 2_arrival
+stop_often
 oversize 3 1
 oversize 20 0.05
 until_saved 'data_money[0]' 1 step_towards "$(at_entrance "$money_offset")"

@@ -5,7 +5,6 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -51,6 +50,18 @@ std::optional<Vec2> Geometry(const X11Window& x11) {
   return Vec2(width, height);
 }
 
+// Keeps a window manager from making the window larger than the renderer can hold: a square, so
+// that any shape that the player drags the window to stays within both bounds.
+void LimitSize(SDL_Window* window, float longest_side, const Vec2& pixels) {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  // On a dense display a unit of the window's size is more than one pixel.
+  const float density = std::max(pixels.x / std::max(width, 1), pixels.y / std::max(height, 1));
+  const int side = static_cast<int>(std::min(longest_side, std::sqrt(kMostPixels)) / density);
+  SDL_SetWindowMaximumSize(window, side, side);
+}
+
 }  // namespace
 
 GlWindow::GlWindow(const WindowOptions& options) {
@@ -84,6 +95,7 @@ GlWindow::GlWindow(const WindowOptions& options) {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
   glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
   longest_side_ = static_cast<float>(std::min({renderbuffer, texture, viewport[0], viewport[1]}));
+  LimitSize(window_, longest_side_, PixelSize());
   SetVsync(options.vsync);
 }
 
@@ -117,21 +129,6 @@ Vec2 GlWindow::DisplayedSize() const {
 bool GlWindow::Fits() const {
   const Vec2 pixels = DisplayedSize();
   return std::max(pixels.x, pixels.y) <= longest_side_;
-}
-
-bool GlWindow::DrawIfFits(const std::function<void()>& draw) {
-  // The driver asks the display for the window's size at the first draw onto it, and a resize by
-  // another program could land between that and the look: the display serves nobody else until
-  // the frame is drawn, so that the driver finds the size that was looked at.
-  Display* const display = OnX11(window_).display;
-  if (display) XGrabServer(display);
-  const bool fits = Fits();
-  if (fits) draw();
-  if (display) {
-    XUngrabServer(display);
-    XFlush(display);
-  }
-  return fits;
 }
 
 bool GlWindow::SetVsync(bool vsync) { return SDL_GL_SetSwapInterval(vsync ? 1 : 0) == 0; }

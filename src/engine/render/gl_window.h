@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -20,7 +19,8 @@ struct WindowOptions {
 
 // A window with a current OpenGL ES 3 context. It starts SDL's video and leaves the events to its
 // owner. With no display or no GL the constructor throws one line that says so; to draw without a
-// display, set SDL_VIDEODRIVER=offscreen.
+// display, set SDL_VIDEODRIVER=offscreen. It tells the window manager the largest size that the
+// renderer can hold, which window managers keep.
 class GlWindow {
  public:
   explicit GlWindow(const WindowOptions& options);
@@ -31,30 +31,25 @@ class GlWindow {
   SDL_Window* Handle() const { return window_; }
   // In pixels, which on a dense display are more than the units of the window's events.
   Vec2 PixelSize() const;
-  // Shrinks the window, keeping its shape, once a window manager or a tool has made it larger
-  // than the context can draw or a sane amount of memory holds. Gives the size in pixels to draw
-  // at, which keeps within those bounds even while the window refuses to shrink.
+  // Shrinks the window, keeping its shape, once a tool that bypasses the window manager has made it
+  // larger than the context can draw or a sane amount of memory holds. Gives the size in pixels to
+  // draw at, which keeps within those bounds even while the window refuses to shrink.
   Vec2 FitPixelSize();
-  // False while the window is larger than the renderer can hold, as between a resize and the
+  // False while the window is larger than the renderer can hold, as between such a resize and the
   // shrink that FitPixelSize asks for, or for good when the window refuses to shrink: a frame
   // drawn onto it would crash the renderer. A tool can resize the window at any moment, so this
-  // asks the display itself.
+  // asks the display itself, and belongs right before the frame touches the window.
   bool Fits() const;
-  // The size that the display gives the window at this moment, which is what the driver draws
-  // onto. SDL's own lags behind a resize by another program, and keeps a size that the window
-  // manager refused. Elsewhere than on X11, the window is as large as SDL has made it.
-  Vec2 DisplayedSize() const;
-  // Draws onto the window with draw, unless it does not fit; tells whether it drew. Meanwhile no
-  // other program can resize the window, so that the driver, which takes the window's size at the
-  // first draw onto it, takes the size that fits: `draw` is that first draw, kept short, since
-  // the display serves no other program meanwhile.
-  bool DrawIfFits(const std::function<void()>& draw);
   // False when the driver cannot wait for the display, and the caller must pace the frames.
   bool SetVsync(bool vsync);
   // Shows what was drawn.
   void Swap();
 
  private:
+  // The size that the display gives the window at this moment, which is what the driver draws
+  // onto. SDL's own lags behind a resize by another program, and keeps a size that the window
+  // manager refused. Elsewhere than on X11, the window is as large as SDL has made it.
+  Vec2 DisplayedSize() const;
   void Close();
   [[noreturn]] void Fail(const std::string& what);
 

@@ -78,13 +78,12 @@ class SceneRenderer::Passes {
     screen_ = DrawToScreen(on_screen);
   }
 
-  void BeginWindow() {
+  void DrawWindow(World& world) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);
     screen_ ? painter.PaintPicture(*screen_) : Clear(kBlack);
+    DrawOverlays(world);
   }
-
-  void FinishWindow(World& world) { DrawOverlays(world); }
 
   Painter painter;
   Vec2 size{1};
@@ -166,14 +165,7 @@ void SceneRenderer::Draw(World& world) {
 
 void SceneRenderer::DrawCameras(World& world) { passes_->DrawCameras(world); }
 
-void SceneRenderer::BeginWindow() { passes_->BeginWindow(); }
-
-void SceneRenderer::FinishWindow(World& world) { passes_->FinishWindow(world); }
-
-void SceneRenderer::DrawWindow(World& world) {
-  BeginWindow();
-  FinishWindow(world);
-}
+void SceneRenderer::DrawWindow(World& world) { passes_->DrawWindow(world); }
 
 const RenderStats& SceneRenderer::Stats() const { return passes_->painter.Stats(); }
 

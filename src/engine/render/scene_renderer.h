@@ -22,13 +22,10 @@ class SceneRenderer {
 
   // Draws every camera and then the overlays into the window, at the size of the world's screen.
   void Draw(World& world);
-  // The same in steps, for a caller that must look at the window before it is drawn on: the
-  // cameras into buffers of their own; then, in the same frame, the first draw onto the window,
-  // their picture, at which the driver takes the window's size, and nothing after it asks the
-  // driver to take it again; and last the overlays. DrawWindow is the last two.
+  // The same in two steps, for a caller that must look at the window before it is drawn on: the
+  // cameras into buffers of their own, and then, in the same frame, their picture and the
+  // overlays into the window.
   void DrawCameras(World& world);
-  void BeginWindow();
-  void FinishWindow(World& world);
   void DrawWindow(World& world);
 
   // These tell of the last Draw, and must come before the window's Swap.

@@ -8,13 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
-#include <thread>
 
 // Last, as the macros of X11 would rename some of gtest's own.
 #include <SDL2/SDL_syswm.h>
+#include <X11/Xutil.h>
 
 namespace tide {
 namespace {
@@ -64,6 +64,8 @@ TEST(GlWindow, ShrinksToWhatTheRendererCanDrawAndKeepsItsShape) {
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &longest);
   ASSERT_LT(longest, 32767);
   EXPECT_EQ(window.FitPixelSize(), Vec2(540, 960));
+  // A tool that bypasses the window manager is not held to the window's largest size.
+  SDL_SetWindowMaximumSize(window.Handle(), 32767, 32767);
 
   const Vec2 sizes[] = {{32767, 32767}, {16384, 16384}, {32767, 100}, {1080, 1920}};
   for (const Vec2& size : sizes) {
@@ -83,32 +85,54 @@ TEST(GlWindow, ShrinksToWhatTheRendererCanDrawAndKeepsItsShape) {
   }
 }
 
-// The renderer asks the display for the window's size at the first draw onto it, and another
-// program may resize the window at any moment: the frame must find the size that was found to fit.
-TEST(GlWindow, DrawsAtTheSizeThatFitsWhileAnotherProgramResizesTheWindow) {
-  const OwnDisplay own;
-  ASSERT_TRUE(own.Started());
-  GlWindow window({.width = 540, .height = 960, .hidden = true});
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  ASSERT_TRUE(SDL_GetWindowWMInfo(window.Handle(), &info));
-  ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+// A window of 540 x 960 on an X server of the test's own.
+class GlWindowOnX11 : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(own.Started());
+    window.emplace(WindowOptions{.width = 540, .height = 960, .hidden = true});
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    ASSERT_TRUE(SDL_GetWindowWMInfo(window->Handle(), &info));
+    ASSERT_EQ(info.subsystem, SDL_SYSWM_X11);
+    display = info.info.x11.display;
+    x11_window = info.info.x11.window;
+  }
+
+  OwnDisplay own;
+  std::optional<GlWindow> window;
+  Display* display = nullptr;
+  ::Window x11_window = 0;
+};
+
+// A window manager gives the window any size that its hints allow, as when the player maximises it
+// on a large screen or a tool asks it for 32767 x 32767.
+TEST_F(GlWindowOnX11, AllowsTheWindowManagerNoSizeThatTheRendererCannotHold) {
+  GLint longest = 0;
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &longest);
+  XSizeHints hints{};
+  long given = 0;
+  ASSERT_TRUE(XGetWMNormalHints(display, x11_window, &hints, &given));
+  ASSERT_TRUE(hints.flags & PMaxSize);
+  EXPECT_LE(std::max(hints.max_width, hints.max_height), longest);
+  EXPECT_LE(static_cast<float>(hints.max_width) * static_cast<float>(hints.max_height),
+            kMostPixels);
+  EXPECT_GE(hints.max_width, 540);
+  EXPECT_GE(hints.max_height, 960);
+}
+
+// A tool that bypasses the window manager can give the window any size at any moment, and SDL
+// hears of it only later.
+TEST_F(GlWindowOnX11, DoesNotFitTheMomentAToolMakesItTooLarge) {
   Display* const tool = XOpenDisplay(nullptr);
   ASSERT_NE(tool, nullptr);
-
-  Vec2 seen;
-  EXPECT_TRUE(window.DrawIfFits([&] {
-    XResizeWindow(tool, info.info.x11.window, 32767, 32767);
-    XFlush(tool);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    seen = window.DisplayedSize();  // asked as the driver asks, on the game's own connection
-  }));
-  EXPECT_EQ(seen, Vec2(540, 960));
-
+  EXPECT_TRUE(window->Fits());
+  XResizeWindow(tool, x11_window, 32767, 32767);
   XSync(tool, False);
-  bool drawn = false;
-  EXPECT_FALSE(window.DrawIfFits([&] { drawn = true; }));
-  EXPECT_FALSE(drawn);
+  EXPECT_FALSE(window->Fits());
+  XResizeWindow(tool, x11_window, 540, 960);
+  XSync(tool, False);
+  EXPECT_TRUE(window->Fits());
   XCloseDisplay(tool);
 }
 
