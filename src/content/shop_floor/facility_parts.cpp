@@ -73,6 +73,7 @@ Object& AddUnlocking(UnlockableFacility& facility, const UnlockLook& look) {
                                           look.pad, look.pad_size);
   AddFloorIcon(pad, "icon", look.icon, kPadIconPlace, kPadIconSize);
   facility.objectWarpOffset = &root.AddChild("WarpOffset", look.warp);
+  facility.objectWarpOffset->SetLocalRotation(Yaw(look.warp_facing));
   facility.effectSmokeExplosionWhite = &AddSmokePuff(root.AddChild("Smoke"));
 
   Object& body = root.AddChild(look.body);

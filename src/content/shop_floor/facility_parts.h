@@ -15,6 +15,10 @@ inline const Vec2 kPadSize{2.8f, 3.2f};
 inline const Vec2 kWidePadSize{5.6f, 3.2f};
 // A pad that the shopkeeper stands on is drawn this much larger.
 inline constexpr float kPressedScale = 1.12f;
+// Turns about the vertical, in the facility's space, that face its front, its back and its left.
+inline constexpr float kFacingFront = 180;
+inline constexpr float kFacingBack = 0;
+inline constexpr float kFacingLeft = -90;
 
 // Gives `object` a trigger box that stands on it, and the component that reports to `target`.
 template <class Trigger, class Target>
@@ -40,6 +44,8 @@ struct UnlockLook {
   Vec3 pad{0};
   const char* pad_name = "prefabDeploy";
   Vec2 pad_size = kPadSize;
+  // The way that he faces after the warp, which must leave his cart in the clear too.
+  float warp_facing = kFacingFront;
 };
 // The hidden body with its empty "model", which it returns, and all that it takes to buy it.
 Object& AddUnlocking(UnlockableFacility& facility, const UnlockLook& look);

@@ -13,7 +13,6 @@
 namespace tide {
 namespace {
 
-constexpr float kFacingFront = 180;
 // A full pile of fifty stands in four columns, so that it hides nothing behind it.
 constexpr Vec2 kPileColumnSpacing{1.0f, 0.75f};
 
@@ -82,7 +81,9 @@ const Vec3 kTill{1.5f, 0, 2.3f};
 const Vec3 kSalesLevelPad{4.8f, 0, 3};
 
 void BuildSales(SalesFacility& facility, UnlockLook look, MeshPtr mesh, Item item) {
-  look.warp = {-0.2f, 0, 2.6f};
+  // Behind it, with his cart away from it.
+  look.warp = {-0.2f, 0, 3.2f};
+  look.warp_facing = kFacingBack;
   AddPart(AddUnlocking(facility, look), "desk", std::move(mesh));
   Object& body = *facility.objectBody;
   AddBlock(body, {6, 1.6f});
@@ -254,7 +255,8 @@ void BuildTable(Object& root, const Theme& theme) {
   const Vec3 top{0, 1.1f, 0};
   const Vec3 beside{-1.7f, 0, -1.7f};
   auto& table = root.Add<TableCode>();
-  AddPart(AddUnlocking(table, {"Table", "anim_table_open", "table", {-1.9f, 0, -2.2f}}), "top",
+  // In front of the chair on the right, his cart clear of the chairs and of a wall close below.
+  AddPart(AddUnlocking(table, {"Table", "anim_table_open", "table", {2.2f, 0, -1.4f}}), "top",
           TableMesh(theme));
   AddBlock(*table.objectBody, {1.7f, 1.7f});
   AddChairs(root, theme);
@@ -284,8 +286,13 @@ void BuildOffice(Object& root, const Theme& theme, int index, bool arrive_at_des
   const Vec3 desk_spot{0, 0, -2};
   const Vec3 desk{0, 0, 0.3f};
   auto& office = root.Add<OfficeCode>();
-  Object& model = AddUnlocking(office, {"Office", "anim_office_open", index == 0 ? "staff" : "cart",
-                                        arrive_at_desk ? desk_spot : Vec3(0, 0, -4.2f)});
+  // Where the window does not open, beside the spot that opens it.
+  UnlockLook look{"Office", "anim_office_open", index == 0 ? "staff" : "cart", {-2.2f, 0, -2}};
+  if (arrive_at_desk) {
+    look.warp = desk_spot;
+    look.warp_facing = kFacingLeft;  // along the desk: a wall or the bin may stand close in front
+  }
+  Object& model = AddUnlocking(office, look);
   AddPart(model, "desk", OfficeDeskMesh(theme), desk);
   AddBlock(*office.objectBody, {3.6f, 2.8f}, desk + Vec3(0, 0, 0.6f));
   office.objectOfficeOneShow = &AddPart(model, "OneShow", OfficeDecorationMesh(theme, index));

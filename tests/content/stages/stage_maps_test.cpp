@@ -709,6 +709,8 @@ constexpr float kBodyHeight = 2.5f;
 // A foot that touches what is drawn is no body inside it.
 constexpr float kMostOverlap = 0.05f;
 constexpr float kBucket = 2;
+// A sample of the ground under him stands for the square about it.
+constexpr float kPlanSample = 0.25f;
 
 // What is drawn of the walls and of the solid props, as it stands on the floor from above: the
 // triangles that rise above the ground and below his head, bucketed by where they lie.
@@ -742,6 +744,18 @@ class DrawnObstacles {
     }
   }
 
+  // The chairs of the open tables, which stop nobody, since guests sit on them, but which no cart
+  // is seen inside.
+  void AddChairs(const GameCode& play) {
+    for (const auto& table : play.objectTable) {
+      if (!table || !table->IsOpen()) continue;
+      for (int i = 0; i < DataCode::TABLE_CHAIR_MAX; ++i) {
+        const Object& seat = table->objectBody->Child(fmt::format("Chair{}/seat", i));
+        Add(seat, *seat.Get<MeshRenderer>().mesh);
+      }
+    }
+  }
+
   // How deep a body of `radius` standing at `point` goes into what is drawn, and into which; 0
   // when clear.
   std::pair<float, std::string> Overlap(const Vec3& point, float radius) const {
@@ -755,6 +769,17 @@ class DrawnObstacles {
           const float depth = radius - triangles_[i].DistanceTo(at);
           if (depth > deepest.first) deepest = {depth, triangles_[i].owner};
         }
+      }
+    }
+    return deepest;
+  }
+
+  // The same for all that `plan` covers, put down at `point`.
+  std::pair<float, std::string> Overlap(const Vec3& point, const Rect& plan) const {
+    std::pair<float, std::string> deepest{0, ""};
+    for (float x = plan.min.x; x <= plan.max.x; x += kPlanSample) {
+      for (float z = plan.min.y; z <= plan.max.y; z += kPlanSample) {
+        deepest = std::max(deepest, Overlap(point + Vec3(x, 0, z), kPlanSample / 2));
       }
     }
     return deepest;
@@ -804,9 +829,6 @@ TEST_P(StageMaps, NowhereThatHeWalksToDoesHeStandInsideADrawnWallOrASolidProp) {
   }
 }
 
-// A sample of the ground under him stands for the square about it.
-constexpr float kPlanSample = 0.25f;
-
 // The shots' far views stand him where his walk takes him, with all of him in the clear: his body
 // nowhere that it has to step out of, and his cart in no wall or solid prop as drawn.
 TEST_P(StageMaps, TheFarViewsStandHimWhereHisWalkTakesHimWithHisCartInTheClear) {
@@ -821,14 +843,43 @@ TEST_P(StageMaps, TheFarViewsStandHimWhereHisWalkTakesHimWithHisCartInTheClear) 
     myself.characterController->Move(Vec3(0));
     EXPECT_LT(Distance(Flat(myself.Owner().Position()), Flat(view)), kWarpSlack)
         << "at " << Named(view) << " his body stands in something solid";
-    std::pair<float, std::string> deepest{0, ""};
-    for (float x = plan.min.x; x <= plan.max.x; x += kPlanSample) {
-      for (float z = plan.min.y; z <= plan.max.y; z += kPlanSample) {
-        deepest = std::max(deepest, drawn.Overlap(view + Vec3(x, 0, z), kPlanSample / 2));
-      }
-    }
+    const auto deepest = drawn.Overlap(view, plan);
     EXPECT_LE(deepest.first, kMostOverlap) << "at " << Named(view) << " his cart stands "
                                            << deepest.first << " deep in " << deepest.second;
+  }
+}
+
+// The ways that he can have walked onto a pad, as the stick turns him.
+constexpr float kArrivals[] = {0, 90, 180, 270};
+
+// A building that appears puts him beside it, whichever way he walked onto its pad: his body where
+// nothing pushes it out, and all that he shows on floor that he walks over, clear of the walls,
+// the solid props and the chairs as drawn, and out of the bin's reach, which would take his load.
+TEST_P(StageMaps, EachWarpStandsHimWithHisCartInTheClear) {
+  Enter(GetParam(), kAllOpen);
+  DrawnObstacles drawn(Map().Child("Stage"));
+  drawn.AddChairs(Play());
+  const Rect bin = Footprint(Play().objectDustBox->Owner().Get<BoxCollider>("Trigger"));
+  MyselfCode& myself = *Play().myselfCode;
+  const WalkedFloor floor(myself, At("MyselfStartPosition"));
+  for (UnlockableFacility* facility : Facilities()) {
+    for (const float arrival : kArrivals) {
+      myself.SetAngle(arrival);
+      myself.Warp(*facility->objectWarpOffset);
+      const Vec3 warp = myself.Owner().Position();
+      const std::string what =
+          fmt::format("{} at {}, come on at {}", facility->Owner().Name(), Named(warp), arrival);
+      myself.characterController->Move(Vec3(0));
+      EXPECT_LT(Distance(Flat(myself.Owner().Position()), Flat(warp)), kWarpSlack)
+          << what << ": his body stands in something solid";
+      const Rect plan = DrawnPlan(myself);
+      EXPECT_TRUE(floor.Clear(warp, plan)) << what << ": his cart stands in a building or a wall";
+      const auto [depth, owner] = drawn.Overlap(warp, plan);
+      EXPECT_LE(depth, kMostOverlap)
+          << what << ": his cart stands " << depth << " deep in " << owner;
+      const Rect cart{OnPlan(warp) + plan.min, OnPlan(warp) + plan.max};
+      EXPECT_TRUE(cart.Intersection(bin).Empty()) << what << ": the bin takes his load";
+    }
   }
 }
 

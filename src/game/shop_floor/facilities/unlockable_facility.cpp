@@ -31,7 +31,7 @@ void UnlockableFacility::UpdateUnlock() {
 }
 
 void UnlockableFacility::Open() {
-  Myself().Warp(objectWarpOffset->Position());
+  Myself().Warp(*objectWarpOffset);
   ChangeStatus(STATUS_OPEN);
   // After the status, since the points that clear a stage save it at once.
   gameCode->AddComplete(UnlockTerms().complete_point);

@@ -210,6 +210,12 @@ void MyselfCode::Warp(const Vec3& _vec) {
   characterController->SetEnabled(true);
 }
 
+void MyselfCode::Warp(const Object& _place) {
+  Warp(_place.Position());
+  // At an angle of 0 he faces the camera, which is the way back along a place's forward.
+  SetAngle(ToEuler(_place.Rotation()).y + 180);
+}
+
 void MyselfCode::SetAngle(float _angle) {
   Object& angle = Owner().Child("angle");
   const Vec3 tilt = angle.LocalEuler();

@@ -83,6 +83,8 @@ class MyselfCode : public ItemHolder {
   void Respawn();
   // Moves him there as if he had walked, and he chooses a pad afresh.
   void Warp(const Vec3& _vec);
+  // The same, and he faces the way that `_place` faces, which is where his cart goes.
+  void Warp(const Object& _place);
   void SetAngle(float _angle);
   // Shows "faceDrool" or "faceDollar" overhead; any other text hides both.
   void SetInfo(std::string_view _str);
