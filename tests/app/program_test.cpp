@@ -413,12 +413,18 @@ TEST_F(Program, SavesOnAfterATouchAndFailsTheQuitOnceItsSaveWasReplaced) {
                            "{}; kill $!",
                            act));
   };
-  EXPECT_EQ(play_and("touch data/prefs.sqlite"), EXIT_SUCCESS);
-  EXPECT_EQ(Said().find("was replaced"), std::string::npos);
-  {
+  // The second as a tool that syncs it does: a copy of its bytes moved into its place.
+  const char* touches[] = {"touch data/prefs.sqlite",
+                           "cp data/prefs.sqlite same && mv same data/prefs.sqlite"};
+  for (int plays = 1; const char* touch : touches) {
+    SCOPED_TRACE(touch);
+    EXPECT_EQ(play_and(touch), EXIT_SUCCESS);
+    EXPECT_EQ(Said().find("was replaced"), std::string::npos);
     SqlitePreferences saved(save);
-    EXPECT_EQ(saved.GetInt("data_play_count"), 1);
+    EXPECT_EQ(saved.GetInt("data_play_count"), plays++);
     EXPECT_NE(saved.GetString("data_quit_unixtime"), "") << "saved at the quit";
+    saved.DeleteKey("data_quit_unixtime");
+    saved.Save();
   }
   EXPECT_EQ(play_and("cp other.sqlite data/prefs.sqlite"), EXIT_FAILURE);
   EXPECT_THAT(Said(), HasSubstr(fmt::format("tidemart: quit without saving the last of the play: "

@@ -1,15 +1,16 @@
 #include "platform/desktop/sqlite_preferences.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
 #include "engine/core/decimal.h"
 #include "engine/core/log.h"
+#include "engine/core/private_file.h"
 
 namespace tide {
 namespace {
@@ -220,24 +221,41 @@ bool SqlitePreferences::Remember() {
 // Between two saves of this game, only a checkpoint writes into its file, and each one shows in the
 // backfill. A file that is another one now, or whose bytes changed without a checkpoint, was moved,
 // copied or written there by another program, and must be kept whole. One whose time alone
-// changed, as a touch or a copy of the same bytes leaves it, is still the save.
+// changed, as a touch leaves it, or a copy of its bytes moved into its place, is still the save.
 bool SqlitePreferences::FoundReplaced() {
   FileStates now = States();
-  if (now[0] == left_[0] || (now[0].SameFile(left_[0]) && HoldsTheSave())) return false;
+  if (now[0] == left_[0]) return false;
+  if (now[0].SameFile(left_[0]) ? HoldsTheSave() : ItsBytesMovedIn(now[0])) return false;
   replaced_ = true;
   why_unsaved_ = fmt::format("{} was replaced or removed while the game ran", path_);
-  LogWarning("{}; it is left as it was found, and the game saves no more", why_unsaved_);
   database_->Abandon();
   database_.reset();
   // The write-ahead log, where it is still this one's, would be played into that file at the next
-  // start, and damage it; the shared memory file only indexes it.
+  // start, and damage it. It may hold play that reached no file, so it is kept, as it is.
   now = States();
+  std::string kept;
   if (now[kLog] == left_[kLog] && now[kLog].SameFile(left_[kLog])) {
-    std::remove((path_ + kFiles[kLog]).c_str());
-    if (now[kSharedMemory].SameFile(left_[kSharedMemory])) {
-      std::remove((path_ + kFiles[kSharedMemory]).c_str());
-    }
+    kept = fmt::format("; the game's log was moved to {}{}",
+                       Database::MoveAside(path_, "other", {kFiles[kLog], kFiles[kSharedMemory]}),
+                       kFiles[kLog]);
   }
+  LogWarning("{}; it is left as it was found{}, and the game saves no more", why_unsaved_, kept);
+  return true;
+}
+
+// As a tool that syncs the file leaves it: another file, with the very bytes that this game's log
+// was written for, which then takes the saves.
+bool SqlitePreferences::ItsBytesMovedIn(const FileState& now) {
+  if (now.inode == 0) return false;
+  try {
+    if (PrivateFile(path_, O_RDONLY).ReadAll() != *image_) return false;
+  } catch (const std::exception&) {
+    return false;  // not the player's to read, so not his save
+  }
+  database_->Abandon();
+  database_.emplace(path_);
+  database_->Run("PRAGMA synchronous=NORMAL");
+  if (!Remember()) throw Database::Error(kCheckpointing, false, true);
   return true;
 }
 

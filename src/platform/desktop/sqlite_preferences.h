@@ -16,9 +16,10 @@ namespace tide {
 // Preferences that are read and written in memory; Save puts the changes into an SQLite file in
 // one transaction. A file that another program puts in the place of this one, or copies over it,
 // while the game runs is left as it is then found: from then on nothing is saved, which one
-// warning says, so that the next start plays that file. Removing the file does the same. Another
-// SQLite program that checkpoints it, backs it up, reads it or writes it replaces nothing, nor
-// does a change of its time alone.
+// warning says, so that the next start plays that file, and the game's log is kept beside it.
+// Removing the file does the same. Another SQLite program that checkpoints it, backs it up, reads
+// it or writes it replaces nothing, nor does a change of its time alone, nor a copy of its own
+// bytes moved into its place.
 class SqlitePreferences : public Preferences {
  public:
   // A damaged file, or one whose table is not the game's own, is moved aside with its companions
@@ -86,6 +87,8 @@ class SqlitePreferences : public Preferences {
   bool FoundReplaced();
   // Whether the file, whose state changed, still holds what this game saved, and takes it so.
   bool HoldsTheSave();
+  // Whether another file, `now`, has the bytes of this one as last seen, and takes it so.
+  bool ItsBytesMovedIn(const FileState& now);
   // Whether the file, whose bytes alone are `image`, passes its check by itself and as SQLite now
   // reads it.
   bool ReadsWhole(const std::string& image);

@@ -244,10 +244,14 @@ TEST_F(PreferencesFile, OneReplacedWhileTheGameRunsIsLeftAsItIsFound) {
     } else {
       std::filesystem::copy_file(backup, path, std::filesystem::copy_options::overwrite_existing);
     }
+    const std::string own_log = ReadFile(path + "-wal");
     running.Save();  // with nothing new to save, as on the stage map
     EXPECT_EQ(log.Count("was replaced"), ++replaced);
-    // So a game killed now leaves nothing of its own to be played into that file.
+    EXPECT_THAT(running.Unsaved(), testing::HasSubstr("was replaced")) << "with nothing to save";
+    // So a game killed now leaves nothing of its own to be played into that file, and the play
+    // that it holds is kept.
     EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    EXPECT_TRUE(ReadFile(fmt::format("{}.other-{}-wal", path, replaced)) == own_log);
     for (const int money : {7, 8}) {
       running.SetInt("money", money);
       running.Save();
@@ -413,11 +417,13 @@ TEST_F(PreferencesFile, ACopyRightAfterACheckpointIsStillLeftAsItIsFound) {
 // A touch, a tool that sets the file's time, or a copy of the same bytes that keeps the copy's
 // times, leaves what is in the file as it was: it is still the save, and its write-ahead log with
 // it.
-TEST_F(PreferencesFile, OneWhoseTimeAloneChangedIsStillTheSave) {
+TEST_F(PreferencesFile, ATouchOrACopyOfItsOwnBytesIsStillTheSave) {
   const char* touches[] = {
       "touch '{0}'",
       "touch -d 2001-01-01 '{0}'",
       "cp '{0}' '{0}.copy' && cp --preserve=timestamps '{0}.copy' '{0}'",
+      // As a tool that syncs it does.
+      "cp '{0}' '{0}.copy' && mv '{0}.copy' '{0}'",
   };
   int money = 0;
   for (const char* touch : touches) {
