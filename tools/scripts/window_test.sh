@@ -113,6 +113,7 @@ alive() { kill -0 "$game" 2>/dev/null || fail "the game ended in a window of $hu
 within_bounds() {
   local size across down
   size=$(xdotool getwindowgeometry "$window" | grep -o '[0-9]*x[0-9]*$') || alive
+  [ -n "$size" ] || fail "the window's size could not be read"
   read -r across down <<<"${size/x/ }"
   ((across <= largest && down <= largest)) || fail "the window manager made the window $size"
 }
@@ -142,8 +143,10 @@ stop_often() {
   local round state
   for ((round = 0; round < stops; ++round)); do
     sleep "$(printf '0.%03d' $((RANDOM % 30)))"
-    kill -STOP "$game"
-    until read -r _ _ state _ <"/proc/$game/stat" && [ "$state" = T ]; do :; done
+    kill -STOP "$game" 2>/dev/null || fail "the game ended while it was being stopped ($round)"
+    until read -r _ _ state _ <"/proc/$game/stat" 2>/dev/null && [ "$state" = T ]; do
+      [ -e "/proc/$game" ] || fail "the game ended while it was being stopped ($round)"
+    done
     if ! timeout "$answer_s" xdotool getdisplaygeometry >/dev/null; then
       kill -CONT "$game"
       fail "the display kept another program waiting while the game was stopped ($round)"

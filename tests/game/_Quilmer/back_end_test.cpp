@@ -374,7 +374,7 @@ TEST_F(BackEndClient, TheLocalBackEndChecksEveryCredential) {
     Settle();
     return failures.empty() ? 0 : std::exchange(failures, {}).front();
   };
-  const std::string key = game.options.settings.config.Key("backend_app_key");
+  const std::string key = game.GetWorld().Service<AppConfig>().Key("backend_app_key");
   EXPECT_EQ(post("/api/app/info", {{"app_key", key}, {"app_secret", "guess"}}), 11);
 
   const Json purchase{{"app_id", app.AppId},
