@@ -13,7 +13,8 @@ namespace tide {
 // reached through a folder or a link that another user could change, is refused, as ssh refuses
 // such a folder, since that user could then read the save, plant links and files in it or choose
 // where the game writes. A folder's group with no other user in it is no other user, and an ACL
-// entry that lets another user write is (see OtherUsers).
+// entry that lets another user write is (see OtherUsers); on the data folder itself, taking the
+// group's bits away takes what such entries give.
 class DataFolder {
  public:
   // Makes what is missing of the folder, for its owner alone, once the way to it is checked, and
