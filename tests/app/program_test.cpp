@@ -234,25 +234,26 @@ TEST_F(Program, RefusesAFileOfAnotherUserInItsFolderEvenToRoot) {
   const passwd* other = getpwnam("nobody");
   if (geteuid() != 0 || !other) GTEST_SKIP() << "only root can give a file away";
   folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
-  const std::string data = folder.File("data");
+  // The advice is pasted as it is, so the path has what a shell would split.
+  const std::string data = folder.File("his data");
   for (const char* name : kFiles) {
     SCOPED_TRACE(name);
     std::filesystem::remove_all(data);
-    const std::string file = folder.Write(std::string("data/") + name, "");
+    const std::string file = folder.Write(std::string("his data/") + name, "");
     ASSERT_EQ(chown(file.c_str(), other->pw_uid, other->pw_gid), 0);
-    EXPECT_EQ(Run("SDL_AUDIODRIVER=none", ""), EXIT_FAILURE);
+    EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--data-dir 'his data'"), EXIT_FAILURE);
     EXPECT_EQ(Said(), fmt::format("tidemart: {} belongs to another user; make it yours, with what "
-                                  "it holds (sudo chown root {})\n",
+                                  "it holds (sudo chown root '{}')\n",
                                   file, file));
   }
-  std::filesystem::remove(folder.File("data/lock"));
+  std::filesystem::remove(folder.File("his data/lock"));
   const auto play = [this] {
-    return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose",
+    return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose --data-dir 'his data'",
                "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!");
   };
   EXPECT_EQ(play(), EXIT_SUCCESS);
   // As a backup restored by root: the line keeps his progress, done word for word.
-  const std::string save = folder.File("data/prefs.sqlite");
+  const std::string save = folder.File("his data/prefs.sqlite");
   ASSERT_EQ(chown(save.c_str(), other->pw_uid, other->pw_gid), 0);
   EXPECT_EQ(play(), EXIT_FAILURE);
   const std::string said = Said();
@@ -263,6 +264,35 @@ TEST_F(Program, RefusesAFileOfAnotherUserInItsFolderEvenToRoot) {
             0);
   EXPECT_EQ(play(), EXIT_SUCCESS) << Said();
   EXPECT_EQ(SqlitePreferences(save).GetInt("data_play_count"), 2);
+}
+
+// As `sudo cp -r` leaves a backup put back: the folder and all that it holds are root's. One
+// command makes it his again, with his progress.
+TEST_F(Program, RefusesADataFolderOfAnotherUserUntilTheLineMakesItHisWithWhatItHolds) {
+  const passwd* other = getpwnam("nobody");
+  if (geteuid() != 0 || !other) GTEST_SKIP() << "only root can give a folder away";
+  folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
+  const auto play = [this] {
+    return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose --data-dir 'his data'",
+               "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!");
+  };
+  ASSERT_EQ(play(), EXIT_SUCCESS) << Said();
+  const std::string data = folder.File("his data");
+  ASSERT_EQ(std::system(fmt::format("chown -R nobody: '{}'", data).c_str()), 0);
+  EXPECT_EQ(play(), EXIT_FAILURE);
+  const std::string said = Said();
+  EXPECT_EQ(said,
+            fmt::format("tidemart: the data folder {} belongs to another user; make it yours, "
+                        "with what it holds (sudo chown -R root '{}'), or choose another "
+                        "data folder with --data-dir\n",
+                        data, data));
+  const std::size_t advice = said.find("(sudo ") + 1;
+  ASSERT_EQ(std::system(("command -v sudo >/dev/null || sudo() { \"$@\"; }; " +
+                         said.substr(advice, said.find(')', advice) - advice))
+                            .c_str()),
+            0);
+  EXPECT_EQ(play(), EXIT_SUCCESS) << Said();
+  EXPECT_EQ(SqlitePreferences(data + "/prefs.sqlite").GetInt("data_play_count"), 2);
 }
 
 // As on systems that give each user a group of his own and a umask of 002, where an earlier game
@@ -300,45 +330,66 @@ TEST_F(Program, RefusesAFolderOnTheWayThatAnAclLetsAnotherUserWriteIntoUntilTheL
     GTEST_SKIP() << "needs nobody and setfacl";
   }
   folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
-  const std::string share = folder.File("share");
+  const std::string share = folder.File("his share");
   std::filesystem::create_directory(share);
-  ASSERT_EQ(std::system(fmt::format("setfacl -m u:nobody:rwx {}", share).c_str()), 0);
+  ASSERT_EQ(std::system(fmt::format("setfacl -m u:nobody:rwx '{}'", share).c_str()), 0);
   const auto play = [this] {
-    return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose --data-dir share/tidemart",
+    return Run("SDL_AUDIODRIVER=none",
+               "--config unasked.toml --verbose --data-dir 'his share/tidemart'",
                "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!");
   };
   EXPECT_EQ(play(), EXIT_FAILURE);
-  EXPECT_EQ(Said(), fmt::format("tidemart: the data folder {0}/tidemart lies in {0}, which others "
-                                "can change; make it yours alone (setfacl -x u:nobody {0})\n",
-                                share));
+  const std::string said = Said();
+  EXPECT_EQ(said, fmt::format("tidemart: the data folder {0}/tidemart lies in {0}, which others "
+                              "can change; make it yours alone (setfacl -x u:nobody '{0}')\n",
+                              share));
   EXPECT_FALSE(std::filesystem::exists(share + "/tidemart"));
-  ASSERT_EQ(std::system(fmt::format("setfacl -x u:nobody {}", share).c_str()), 0);
+  const std::size_t advice = said.rfind('(') + 1;
+  ASSERT_EQ(std::system(said.substr(advice, said.rfind(')') - advice).c_str()), 0);
   EXPECT_EQ(play(), EXIT_SUCCESS) << Said();
 }
 
-// As on a FAT stick, a Windows drive or a FUSE disk with fixed modes, where a save already is.
+// As on a FAT stick, a Windows drive or a FUSE disk with fixed modes, where a save already is. The
+// warning comes only where others can read, and the accounts that say whether the disk's group is
+// his are read once, not for each file.
 TEST_F(Program, PlaysOnADiskThatTakesNoModesAndSaysOnceThatOthersMayRead) {
-  const NoModesDisk disk(folder.Path(), "0644:a+X");
-  if (!disk.Mounted()) GTEST_SKIP() << "needs a FUSE disk through bindfs";
   folder.Write("unasked.toml", "[stand_ins]\nregion_asks_consent = false\n");
-  std::filesystem::create_directory(disk.Kept() + "/data");
-  {
-    SqlitePreferences earlier(disk.Kept() + "/data/prefs.sqlite");
-    earlier.SetInt("check", 1);
-    earlier.SetInt("data_play_count", 1);
-    earlier.Save();
+  const bool traced = std::system("command -v strace >/dev/null") == 0;
+  for (const auto& [perms, warns] :
+       {std::pair{"0644:a+X", true}, {"0775", true}, {"0770", false}}) {
+    SCOPED_TRACE(perms);
+    std::filesystem::remove_all(folder.File("kept"));
+    const NoModesDisk disk(folder.Path(), perms);
+    if (!disk.Mounted()) GTEST_SKIP() << "needs a FUSE disk through bindfs";
+    std::filesystem::create_directory(disk.Kept() + "/data");
+    {
+      SqlitePreferences earlier(disk.Kept() + "/data/prefs.sqlite");
+      earlier.SetInt("check", 1);
+      earlier.SetInt("data_play_count", 1);
+      earlier.Save();
+    }
+    EXPECT_EQ(Run(traced ? "SDL_AUDIODRIVER=none strace -f -qq -e trace=openat -o opened"
+                         : "SDL_AUDIODRIVER=none",
+                  "--config unasked.toml --verbose --data-dir disk/data",
+                  "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!"),
+              EXIT_SUCCESS)
+        << Said();
+    const std::string warning = fmt::format(
+        "warning: other users may read what the game keeps in {}/data: its disk takes no modes "
+        "(Operation not permitted)\n",
+        disk.Path());
+    EXPECT_EQ(Said().find(warning) != std::string::npos, warns) << Said();
+    EXPECT_EQ(Said().find("other users may read"), Said().rfind("other users may read"));
+    EXPECT_EQ(SqlitePreferences(disk.Kept() + "/data/prefs.sqlite").GetInt("data_play_count"), 2);
+    if (traced) {
+      const std::string opened = ReadFile(folder.File("opened"));
+      std::size_t reads = 0;
+      for (std::size_t at = 0; (at = opened.find("\"/etc/group\"", at)) != opened.npos; ++at) {
+        ++reads;
+      }
+      EXPECT_LE(reads, 1U);
+    }
   }
-  EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose --data-dir disk/data",
-                "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!"),
-            EXIT_SUCCESS)
-      << Said();
-  const std::string warning = fmt::format(
-      "warning: other users may read what the game keeps in {}/data: its disk takes no modes "
-      "(Operation not permitted)\n",
-      disk.Path());
-  EXPECT_THAT(Said(), HasSubstr(warning));
-  EXPECT_EQ(Said().find("other users may read"), Said().rfind("other users may read"));
-  EXPECT_EQ(SqlitePreferences(disk.Kept() + "/data/prefs.sqlite").GetInt("data_play_count"), 2);
 }
 
 TEST_F(Program, KeepsItsFolderAndFilesFromOtherUsersWhateverTheUmask) {

@@ -1,7 +1,6 @@
 #include "engine/core/private_file.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,7 +14,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/core/other_writers.h"
+#include "engine/core/shell_word.h"
 
 namespace tide {
 namespace {
@@ -26,24 +25,20 @@ constexpr std::size_t kReadChunk = 1 << 16;
 
 bool Writes(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 
-std::string PlayerName() {
-  const passwd* player = getpwuid(geteuid());
-  return player ? player->pw_name : std::to_string(geteuid());
-}
-
 // Throws, naming the file, when what was found at `path` is not a file of the player's to use.
 void Refuse(const std::string& path, const struct stat& found, bool writing) {
   if (!S_ISREG(found.st_mode)) throw std::runtime_error(path + " is not a regular file");
   // Its owner could read what the game keeps in it, or change it under the game; as root too.
   // Any of them may hold his progress, as a backup restored by root does, so it is kept.
   if (found.st_uid != geteuid()) {
-    throw std::runtime_error(path +
-                             " belongs to another user; make it yours, with what it holds (" +
-                             "sudo chown " + PlayerName() + " " + path + ")");
+    throw std::runtime_error(fmt::format(
+        "{} belongs to another user; make it yours, with what it holds (sudo chown {} {})", path,
+        ShellWord(UserName(geteuid())), ShellWord(path)));
   }
   // By its mode, since root could write into it all the same.
   if (writing && !(found.st_mode & S_IWUSR)) {
-    throw std::runtime_error(path + " is read-only; make it writable (chmod u+w " + path + ")");
+    throw std::runtime_error(
+        fmt::format("{} is read-only; make it writable (chmod u+w {})", path, ShellWord(path)));
   }
 }
 
@@ -54,7 +49,16 @@ void Refuse(const std::string& path, bool writing) {
 
 }  // namespace
 
-void WarnThatOthersMayRead(const std::string& folder, int error) {
+void UseWithoutModes(const std::string& path, const std::string& folder,
+                     const OtherUsers::Found& writers, const OtherUsers::Found& readers,
+                     int error) {
+  if (writers.Any()) {
+    throw std::runtime_error(fmt::format(
+        "others can write into {}, and its disk takes no modes ({}); choose a data folder on "
+        "another disk with --data-dir",
+        path, std::strerror(error)));
+  }
+  if (!readers.Any()) return;
   static std::mutex guard;
   static std::set<std::string> warned;
   const std::scoped_lock lock(guard);
@@ -83,22 +87,18 @@ PrivateFile::PrivateFile(const std::string& path, int flags) {
       throw std::system_error(errno, std::generic_category(), "cannot use " + path);
     }
     Refuse(path, opened, Writes(flags));
+    // A file made before the game kept its files private becomes private now. Bits are only taken
+    // away: a read-only file stays read-only.
+    if ((opened.st_mode & kOthersBits) && fchmod(descriptor_, opened.st_mode & S_IRWXU) != 0) {
+      const int error = errno;
+      OtherUsers others;
+      UseWithoutModes(path, std::filesystem::path(path).parent_path(),
+                      others.Of(descriptor_, opened, OtherUsers::Access::kWrite),
+                      others.Of(descriptor_, opened, OtherUsers::Access::kRead), error);
+    }
   } catch (...) {
     close(std::exchange(descriptor_, -1));
     throw;
-  }
-  // A file made before the game kept its files private becomes private now. Bits are only taken
-  // away: a read-only file stays read-only.
-  if ((opened.st_mode & kOthersBits) && fchmod(descriptor_, opened.st_mode & S_IRWXU) != 0) {
-    const int error = errno;
-    if (OtherWriters().Of(descriptor_, opened).Any()) {
-      close(std::exchange(descriptor_, -1));
-      throw std::runtime_error(fmt::format(
-          "others can write into {}, and its disk takes no modes ({}); choose a data folder on "
-          "another disk with --data-dir",
-          path, std::strerror(error)));
-    }
-    WarnThatOthersMayRead(std::filesystem::path(path).parent_path(), error);
   }
 }
 

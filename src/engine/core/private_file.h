@@ -4,12 +4,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/other_users.h"
+
 namespace tide {
 
 // A regular file of the player's. Its open never waits on a pipe or a device and follows no
 // symbolic link; a file that it makes is for its owner alone (0600), and one that it finds open
-// to others loses their bits, or, on a disk that takes no modes, is used with a warning while no
-// one else can write into it; and no program that the game starts inherits it.
+// to others loses their bits, or, on a disk that takes no modes, is used while no one else can
+// write into it, with a warning where someone else can read it; and no program that the game
+// starts inherits it.
 class PrivateFile {
  public:
   // Throws, naming the file, when something other than a regular file of the player's is at
@@ -38,8 +41,9 @@ class PrivateFile {
   int descriptor_ = -1;
 };
 
-// Warns, once for each folder, that other users may read what the game keeps in `folder`, since its
-// disk refused, with `error`, to take their bits away.
-void WarnThatOthersMayRead(const std::string& folder, int error);
+// Where the disk of `path` refused, with `error`, to take others' bits away: throws where `writers`
+// are someone else, and else warns, once for each `folder`, where `readers` are.
+void UseWithoutModes(const std::string& path, const std::string& folder,
+                     const OtherUsers::Found& writers, const OtherUsers::Found& readers, int error);
 
 }  // namespace tide

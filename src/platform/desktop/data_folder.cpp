@@ -14,8 +14,7 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/log.h"
-#include "engine/core/other_writers.h"
+#include "engine/core/shell_word.h"
 
 namespace tide {
 namespace {
@@ -24,6 +23,9 @@ constexpr mode_t kPrivate = S_IRWXU;
 constexpr mode_t kOpen = S_IRWXG | S_IRWXO;
 // As many as the system follows on one path.
 constexpr int kMostLinks = 40;
+// Where a chmod is advised: such a disk refuses it.
+constexpr const char* kOrAnotherDisk =
+    ", or, on a disk that takes no modes, choose a data folder on another disk with --data-dir";
 
 struct stat StatusOf(const std::filesystem::path& path) {
   struct stat status {};
@@ -36,21 +38,27 @@ struct stat StatusOf(const std::filesystem::path& path) {
 // The player, and who else could change what he has.
 class Player {
  public:
-  explicit Player(OtherWriters::UsersOfGroup users_of_group)
+  explicit Player(OtherUsers::UsersOfGroup users_of_group)
       : user_(geteuid()), others_(std::move(users_of_group)) {}
 
   bool Owns(const struct stat& status) const { return status.st_uid == user_; }
+  OtherUsers::Found Writers(const std::filesystem::path& folder, const struct stat& status) {
+    return others_.Of(folder, status, OtherUsers::Access::kWrite);
+  }
+  OtherUsers::Found Readers(const std::filesystem::path& folder, const struct stat& status) {
+    return others_.Of(folder, status, OtherUsers::Access::kRead);
+  }
   // How to stop another user from writing into the folder: nothing where none could.
   std::string Fix(const std::filesystem::path& folder, const struct stat& status) {
-    const OtherWriters::Found found = others_.Of(folder, status);
+    const OtherUsers::Found found = Writers(folder, status);
     if (found.by_mode) return "chmod go-w";
     if (found.entries.empty()) return "";
-    return fmt::format("setfacl -x {}", fmt::join(found.entries, ","));
+    return "setfacl -x " + ShellWord(fmt::format("{}", fmt::join(found.entries, ",")));
   }
 
  private:
   uid_t user_;
-  OtherWriters others_;
+  OtherUsers others_;
 };
 
 // A folder of the player's that others could change, and how to keep them out of it.
@@ -161,40 +169,43 @@ void RefuseOpen(const std::filesystem::path& data, const std::vector<Open>& name
   for (const Open& open : to_change) mended_by[open.fix].push_back(open.folder);
   std::vector<std::string> commands;
   commands.reserve(mended_by.size());
-  for (const auto& [fix, alike] : mended_by) {
+  for (auto& [fix, alike] : mended_by) {
+    std::ranges::transform(alike, alike.begin(), ShellWord);
     commands.push_back(fmt::format("{} {}", fix, fmt::join(alike, " ")));
   }
   throw std::runtime_error(fmt::format(
-      "the data folder {} lies in {}, which others can change; make {} yours alone ({})",
+      "the data folder {} lies in {}, which others can change; make {} yours alone ({}){}",
       data.string(), fmt::join(folders, ", "), to_change.size() == 1 ? "it" : "them",
-      fmt::join(commands, "; ")));
+      fmt::join(commands, "; "), mended_by.contains("chmod go-w") ? kOrAnotherDisk : ""));
 }
 
 // The folder must be the player's, and no one else may write into it or into a folder on the way.
-// What is left open to his own group or to readers, as by an earlier game, loses those bits.
-// Where the disk takes no modes, the bits left are only read and search ones, or one of the checks
-// above would have refused the folder.
+// What is left open to his own group, to readers or to the entries of an ACL, whose mask the mode
+// takes away, as by an earlier game, loses those bits. Where the disk takes no modes, no one else
+// may then write into it.
 void CheckOwnership(const std::filesystem::path& data, const Way& way, Player& player) {
   const struct stat own = StatusOf(way.real);
   if (!player.Owns(own)) {
     throw std::runtime_error(fmt::format(
-        "the data folder {} belongs to another user; choose another data folder with --data-dir",
-        way.real.string()));
+        "the data folder {} belongs to another user; make it yours, with what it holds (sudo chown "
+        "-R {} {}), or choose another data folder with --data-dir",
+        way.real.string(), ShellWord(UserName(geteuid())), ShellWord(way.real.string())));
   }
-  const std::string fix = player.Fix(way.real, own);
+  const bool by_mode = player.Writers(way.real, own).by_mode;
   if (!way.open.empty()) {
     std::vector<Open> to_change = way.open;
-    if (!fix.empty()) to_change.push_back({.folder = way.real.string(), .fix = fix});
+    if (by_mode) to_change.push_back({.folder = way.real.string(), .fix = "chmod go-w"});
     RefuseOpen(data, way.open, to_change);
   }
-  // Its mode takes away the ACL's mask too, and so what the ACL gave others.
-  if (!fix.empty()) {
-    throw std::runtime_error(
-        fmt::format("others can write into the data folder {}; make it yours alone (chmod 700 {})",
-                    way.real.string(), way.real.string()));
+  if (by_mode) {
+    throw std::runtime_error(fmt::format(
+        "others can write into the data folder {}; make it yours alone (chmod 700 {}){}",
+        way.real.string(), ShellWord(way.real.string()), kOrAnotherDisk));
   }
   if ((own.st_mode & kOpen) && chmod(way.real.c_str(), own.st_mode & ~kOpen & ALLPERMS) != 0) {
-    WarnThatOthersMayRead(way.real.string(), errno);
+    const int error = errno;
+    UseWithoutModes(way.real.string(), way.real.string(), player.Writers(way.real, own),
+                    player.Readers(way.real, own), error);
   }
 }
 
@@ -219,7 +230,7 @@ Way MakeMissing(const std::filesystem::path& data, Player& player) {
 
 }  // namespace
 
-DataFolder::DataFolder(const std::string& path, OtherWriters::UsersOfGroup users_of_group) {
+DataFolder::DataFolder(const std::string& path, OtherUsers::UsersOfGroup users_of_group) {
   // As given, not tidied as a text: a link on the way decides where ".." leads.
   const std::filesystem::path given = std::filesystem::absolute(path);
   Player player(std::move(users_of_group));

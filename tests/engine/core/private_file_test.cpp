@@ -62,16 +62,19 @@ TEST(PrivateFile, TakesBitsAwayAndRefusesWhatIsNotThePlayersToUse) {
 }
 
 // As on a FAT stick or a FUSE disk with fixed modes, where the bits cannot be taken away: only
-// those left to write keep another user out.
+// those left to write keep another user out, and only those left to read are worth a warning.
 TEST(PrivateFile, UsesAFileOnADiskThatTakesNoModesWhileNoOneElseCanWriteIntoIt) {
   const TempFolder folder;
   struct Case {
     const char* perms;
     const char* refusal;  // none where it is used
+    int warnings;
   };
-  // Group write is his own group's: the disk gives the files the group of the test's folder.
-  for (const auto& [perms, refusal] :
-       {Case{"0644:a+X", nullptr}, {"0664:a+X", nullptr}, {"0666:a+X", "others can write into "}}) {
+  // The group is his own: the disk gives the files the group of the test's folder.
+  for (const auto& [perms, refusal, warnings] : {Case{"0644:a+X", nullptr, 1},
+                                                 {"0664:a+X", nullptr, 1},
+                                                 {"0660:a+X", nullptr, 0},
+                                                 {"0666:a+X", "others can write into ", 0}}) {
     SCOPED_TRACE(perms);
     const NoModesDisk disk(folder.File(perms), perms);
     if (!disk.Mounted()) GTEST_SKIP() << "needs a FUSE disk through bindfs";
@@ -86,7 +89,8 @@ TEST(PrivateFile, UsesAFileOnADiskThatTakesNoModesWhileNoOneElseCanWriteIntoIt) 
       const PrivateFile file(path, O_RDWR | O_CREAT);
       EXPECT_TRUE(file.Write("kept"));
     }
-    EXPECT_EQ(log.Count("other users may read what the game keeps in " + disk.Path()), 1);
+    EXPECT_EQ(log.Count("other users may read what the game keeps in " + disk.Path()), warnings);
+    EXPECT_EQ(log.Count("other users may read"), warnings);
   }
 }
 

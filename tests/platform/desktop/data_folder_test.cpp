@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "driver/temp_folder.h"
+#include "engine/core/assets.h"
+#include "support/log_watch.h"
+#include "support/no_modes_disk.h"
 
 namespace tide {
 namespace {
@@ -60,8 +63,9 @@ TEST_F(DataFolderTest, RefusesOneThatOthersCouldChangeAndTightensOneOnlyHisGroup
       {"in a folder writable by all", perms::all, perms::owner_all, false, "which others can"},
       {"in a folder writable by a group of others", grouped, grouped, true, "which others can"},
   };
-  const std::string above = folder.File("above");
-  const std::string data = folder.File("above/data");
+  // The advice is pasted as it is, so the path has what a shell would split or end a quote at.
+  const std::string above = folder.File("the share's");
+  const std::string data = folder.File("the share's/data");
   for (const auto& [why, above_mode, own, shared, refusal] : cases) {
     SCOPED_TRACE(why);
     if (shared && !GroupOfOthers()) continue;
@@ -75,7 +79,7 @@ TEST_F(DataFolderTest, RefusesOneThatOthersCouldChangeAndTightensOneOnlyHisGroup
     if (!refusal) {
       EXPECT_NO_THROW(DataFolder{data});
       // Only bits are taken away.
-      EXPECT_EQ(Mode("above/data"), own & perms::owner_all);
+      EXPECT_EQ(Mode("the share's/data"), own & perms::owner_all);
       continue;
     }
     try {
@@ -95,13 +99,32 @@ TEST_F(DataFolderTest, RefusesOneThatOthersCouldChangeAndTightensOneOnlyHisGroup
   }
 }
 
-TEST_F(DataFolderTest, RefusesOneOfAnotherUser) {
+// As a backup restored by root leaves it, with all that he had earned in it.
+TEST_F(DataFolderTest, RefusesOneOfAnotherUserUntilOneCommandMakesItHisWithWhatItHolds) {
   const passwd* other = getpwnam("nobody");
   if (geteuid() != 0 || !other) GTEST_SKIP() << "only root can give a folder away";
-  std::filesystem::create_directory(folder.File("data"));
-  ASSERT_EQ(chown(folder.File("data").c_str(), other->pw_uid, other->pw_gid), 0);
-  EXPECT_THAT([&] { DataFolder(folder.File("data")); },
-              testing::ThrowsMessage<std::runtime_error>(HasSubstr("belongs to another user")));
+  const std::string data = folder.File("his data");
+  const std::string save = folder.Write("his data/prefs.sqlite", "kept");
+  for (const std::string& path : {data, save}) {
+    ASSERT_EQ(chown(path.c_str(), other->pw_uid, other->pw_gid), 0);
+  }
+  try {
+    const DataFolder taken(data);
+    ADD_FAILURE() << "taken";
+  } catch (const std::runtime_error& refused) {
+    const std::string said = refused.what();
+    EXPECT_THAT(said, HasSubstr(data +
+                                " belongs to another user; make it yours, with what it holds"
+                                " (sudo chown -R root '" +
+                                data + "'), or choose another data folder with --data-dir"));
+    const std::size_t advice = said.find("(sudo ") + 1;
+    ASSERT_EQ(std::system(("command -v sudo >/dev/null || sudo() { \"$@\"; }; " +
+                           said.substr(advice, said.find(')', advice) - advice))
+                              .c_str()),
+              0);
+  }
+  EXPECT_NO_THROW(DataFolder{data});
+  EXPECT_EQ(ReadFile(save), "kept");
 }
 
 // "a/link/../save" is the save beside the link's target, as for every other program; whoever
@@ -261,8 +284,9 @@ TEST_F(DataFolderTest, CountsAnAclEntryThatLetsAnotherUserWriteAsOthers) {
     GTEST_SKIP() << "needs root, nobody and setfacl";
   }
   const std::string me = getpwuid(geteuid())->pw_name;
-  const std::string above = folder.File("above");
-  const std::string data = folder.File("above/data");
+  const std::string above = folder.File("the share's");
+  const std::string data = folder.File("the share's/data");
+  const std::string above_pasted = "'" + folder.Path() + "/the share'\\''s'";
   struct Case {
     const char* why;
     std::string on_above;  // as setfacl -m takes it
@@ -272,11 +296,12 @@ TEST_F(DataFolderTest, CountsAnAclEntryThatLetsAnotherUserWriteAsOthers) {
   const Case cases[] = {
       {"another user may write above", "u:nobody:rwx", "",
        "lies in " + above + ", which others can change; make it yours alone (setfacl -x u:nobody " +
-           above + ")"},
+           above_pasted + ")"},
       {"a group of others may write above", "g:nogroup:rwx,u:nobody:rwx", "",
-       "(setfacl -x u:nobody,g:nogroup " + above + ")"},
-      {"another user may write into it", "", "u:nobody:rwx",
-       "others can write into the data folder " + data + "; make it yours alone (chmod 700 "},
+       "(setfacl -x u:nobody,g:nogroup " + above_pasted + ")"},
+      // Its mode takes the mask away, and with it what the entries gave.
+      {"another user may write into it", "", "u:nobody:rwx", ""},
+      {"a group of others may write into it", "", "g:nogroup:rwx", ""},
       {"another user may only read", "u:nobody:rx", "u:nobody:rx", ""},
       {"his own entry", "u:" + me + ":rwx", "", ""},
       {"a group of his own", "g:" + me + ":rwx", "", ""},
@@ -294,10 +319,11 @@ TEST_F(DataFolderTest, CountsAnAclEntryThatLetsAnotherUserWriteAsOthers) {
     ASSERT_EQ(chown(above.c_str(), -1, 65534), 0);
     for (const auto& [path, acl] : {std::pair{above, each.on_above}, {data, each.on_data}}) {
       if (acl.empty()) continue;
-      ASSERT_EQ(std::system(fmt::format("setfacl -m {} {}", acl, path).c_str()), 0);
+      ASSERT_EQ(std::system(fmt::format("setfacl -m {} \"{}\"", acl, path).c_str()), 0);
     }
     if (each.refusal.empty()) {
       EXPECT_NO_THROW(DataFolder(data, users_of));
+      EXPECT_EQ(Mode("the share's/data"), perms::owner_all);
       continue;
     }
     try {
@@ -311,6 +337,49 @@ TEST_F(DataFolderTest, CountsAnAclEntryThatLetsAnotherUserWriteAsOthers) {
       ASSERT_EQ(std::system(said.substr(advice + 1, said.rfind(')') - advice - 1).c_str()), 0);
       EXPECT_NO_THROW(DataFolder(data, users_of));
     }
+  }
+}
+
+// As on a FAT stick or a FUSE disk with fixed modes: what others could write is refused with advice
+// that such a disk can take, and what they could read is worth a warning, once.
+TEST_F(DataFolderTest, PlaysOnADiskThatTakesNoModesWhereNoOneElseCanWrite) {
+  const std::string disk = folder.File("disk");
+  const std::string another =
+      ", or, on a disk that takes no modes, choose a data folder on another "
+      "disk with --data-dir";
+  struct Case {
+    const char* perms;
+    std::string given;
+    std::string refusal;  // none where it is taken
+    int warnings;
+  };
+  const Case cases[] = {
+      {"0777", disk + "/tidemart",
+       "lies in " + disk + ", which others can change; make it yours alone (chmod go-w " + disk +
+           ")" + another,
+       0},
+      {"0777", disk,
+       "others can write into the data folder " + disk + "; make it yours alone (chmod 700 " +
+           disk + ")" + another,
+       0},
+      // Its group is his own.
+      {"0770", disk + "/tidemart", "", 0},
+      {"0775", disk + "/tidemart", "", 1},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.perms + (" " + each.given));
+    std::filesystem::remove_all(folder.File("kept"));
+    const NoModesDisk mounted(folder.Path(), each.perms);
+    if (!mounted.Mounted()) GTEST_SKIP() << "needs a FUSE disk through bindfs";
+    const LogWatch log;
+    if (each.refusal.empty()) {
+      { const DataFolder taken(each.given); }
+      EXPECT_NO_THROW(DataFolder{each.given});
+    } else {
+      EXPECT_THAT([&] { DataFolder{each.given}; },
+                  testing::ThrowsMessage<std::runtime_error>(HasSubstr(each.refusal)));
+    }
+    EXPECT_EQ(log.Count("other users may read"), each.warnings);
   }
 }
 

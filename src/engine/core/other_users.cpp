@@ -1,4 +1,4 @@
-#include "engine/core/other_writers.h"
+#include "engine/core/other_users.h"
 
 #include <endian.h>
 #include <grp.h>
@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace tide {
@@ -56,19 +57,13 @@ std::vector<Entry> Entries(const std::string& acl) {
   return entries;
 }
 
-std::string UserName(uid_t user) {
-  const passwd* entry = getpwuid(user);
-  return entry ? entry->pw_name : std::to_string(user);
-}
-
 std::string GroupName(gid_t group) {
   const struct group* entry = getgrgid(group);
   return entry ? entry->gr_name : std::to_string(group);
 }
 
-}  // namespace
-
-std::vector<uid_t> OtherWriters::UsersOf(gid_t group) {
+// The users of `group` as the accounts say it now.
+std::vector<uid_t> ReadUsersOf(gid_t group) {
   std::vector<uid_t> users;
   // Copied, since the look-ups below may reuse the entry's memory.
   std::vector<std::string> members;
@@ -89,23 +84,47 @@ std::vector<uid_t> OtherWriters::UsersOf(gid_t group) {
   return users;
 }
 
-OtherWriters::OtherWriters(UsersOfGroup users_of_group)
+}  // namespace
+
+std::string UserName(uid_t user) {
+  const passwd* entry = getpwuid(user);
+  return entry ? entry->pw_name : std::to_string(user);
+}
+
+// Each file that the game opens on a disk that takes no modes asks again; the accounts hardly
+// change while it runs.
+std::vector<uid_t> OtherUsers::UsersOf(gid_t group) {
+  static std::mutex guard;
+  static std::map<gid_t, std::vector<uid_t>> known;
+  const std::scoped_lock lock(guard);
+  const auto found = known.find(group);
+  if (found != known.end()) return found->second;
+  return known[group] = ReadUsersOf(group);
+}
+
+OtherUsers::OtherUsers(UsersOfGroup users_of_group)
     : player_(geteuid()), users_of_group_(std::move(users_of_group)) {}
 
-OtherWriters::Found OtherWriters::Of(const std::string& path, const struct stat& status) {
+OtherUsers::Found OtherUsers::Of(const std::string& path, const struct stat& status,
+                                 Access access) {
   return Judge(status, ReadAcl([&](char* bytes, std::size_t size) {
                  return lgetxattr(path.c_str(), kAccessAcl, bytes, size);
-               }));
+               }),
+               access);
 }
 
-OtherWriters::Found OtherWriters::Of(int descriptor, const struct stat& status) {
+OtherUsers::Found OtherUsers::Of(int descriptor, const struct stat& status, Access access) {
   return Judge(status, ReadAcl([&](char* bytes, std::size_t size) {
                  return fgetxattr(descriptor, kAccessAcl, bytes, size);
-               }));
+               }),
+               access);
 }
 
-OtherWriters::Found OtherWriters::Judge(const struct stat& status, const std::string& acl) {
-  Found found{.by_mode = (status.st_mode & S_IWOTH) != 0, .entries = {}};
+OtherUsers::Found OtherUsers::Judge(const struct stat& status, const std::string& acl,
+                                    Access access) {
+  // An ACL's permissions are the mode's bits for others.
+  const int asked = static_cast<int>(access);
+  Found found{.by_mode = (status.st_mode & asked) != 0, .entries = {}};
   const std::vector<Entry> entries = Entries(acl);
   // With an ACL, the group bits of the mode are its mask, which caps every entry but the owner's
   // and the others'.
@@ -115,9 +134,11 @@ OtherWriters::Found OtherWriters::Judge(const struct stat& status, const std::st
     if (entry.tag == ACL_MASK) mask = entry.perm;
     if (entry.tag == ACL_GROUP_OBJ) group_owner = entry.perm;
   }
-  if ((group_owner & mask & ACL_WRITE) && OthersHave(status.st_gid)) found.by_mode = true;
+  if (!found.by_mode && (group_owner & mask & asked) && OthersHave(status.st_gid)) {
+    found.by_mode = true;
+  }
   for (const Entry& entry : entries) {
-    if (!(entry.perm & mask & ACL_WRITE)) continue;
+    if (!(entry.perm & mask & asked)) continue;
     if (entry.tag == ACL_USER && entry.id != player_) {
       found.entries.push_back("u:" + UserName(entry.id));
     } else if (entry.tag == ACL_GROUP && OthersHave(entry.id)) {
@@ -127,7 +148,7 @@ OtherWriters::Found OtherWriters::Judge(const struct stat& status, const std::st
   return found;
 }
 
-bool OtherWriters::OthersHave(gid_t group) {
+bool OtherUsers::OthersHave(gid_t group) {
   const auto known = shared_.find(group);
   if (known != shared_.end()) return known->second;
   const std::vector<uid_t> users = users_of_group_(group);
