@@ -228,16 +228,20 @@ bool SqlitePreferences::FoundReplaced() {
   if (now[0].SameFile(left_[0]) ? HoldsTheSave() : ItsBytesMovedIn(now[0])) return false;
   replaced_ = true;
   why_unsaved_ = fmt::format("{} was replaced or removed while the game ran", path_);
-  database_->Abandon();
+  if (database_) database_->Abandon();
   database_.reset();
   // The write-ahead log, where it is still this one's, would be played into that file at the next
   // start, and damage it. It may hold play that reached no file, so it is kept, as it is.
   now = States();
   std::string kept;
   if (now[kLog] == left_[kLog] && now[kLog].SameFile(left_[kLog])) {
-    kept = fmt::format("; the game's log was moved to {}{}",
-                       Database::MoveAside(path_, "other", {kFiles[kLog], kFiles[kSharedMemory]}),
-                       kFiles[kLog]);
+    try {
+      kept = fmt::format("; the game's log was moved to {}{}",
+                         Database::MoveAside(path_, "other", {kFiles[kLog], kFiles[kSharedMemory]}),
+                         kFiles[kLog]);
+    } catch (const std::exception& error) {
+      kept = fmt::format("; the game's log could not be moved aside: {}", error.what());
+    }
   }
   LogWarning("{}; it is left as it was found{}, and the game saves no more", why_unsaved_, kept);
   return true;
@@ -252,9 +256,16 @@ bool SqlitePreferences::ItsBytesMovedIn(const FileState& now) {
   } catch (const std::exception&) {
     return false;  // not the player's to read, so not his save
   }
+  // Closed before the other is opened: closing a handle of the log's index lets go of every lock
+  // that the process holds on it, the new connection's too.
   database_->Abandon();
-  database_.emplace(path_);
-  database_->Run("PRAGMA synchronous=NORMAL");
+  try {
+    database_.emplace(path_);
+    database_->Run("PRAGMA synchronous=NORMAL");
+  } catch (const std::exception&) {
+    database_.reset();
+    return false;  // as one that cannot be saved into, it is left as it is
+  }
   if (!Remember()) throw Database::Error(kCheckpointing, false, true);
   return true;
 }
