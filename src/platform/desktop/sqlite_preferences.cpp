@@ -250,7 +250,7 @@ bool SqlitePreferences::FoundReplaced() {
 // As a tool that syncs the file leaves it: another file, with the very bytes that this game's log
 // was written for, which then takes the saves.
 bool SqlitePreferences::ItsBytesMovedIn(const FileState& now) {
-  if (now.inode == 0) return false;
+  if (now.inode == 0 || static_cast<std::size_t>(now.size) != image_->size()) return false;
   try {
     if (PrivateFile(path_, O_RDONLY).ReadAll() != *image_) return false;
   } catch (const std::exception&) {
@@ -258,14 +258,17 @@ bool SqlitePreferences::ItsBytesMovedIn(const FileState& now) {
   }
   // Closed before the other is opened: closing a handle of the log's index lets go of every lock
   // that the process holds on it, the new connection's too.
+  const std::chrono::milliseconds patience = database_->Patience();
   database_->Abandon();
+  database_.reset();
   try {
-    database_.emplace(path_);
-    database_->Run("PRAGMA synchronous=NORMAL");
+    // Neither made anew, should it be gone by now, nor taken where it is read-only.
+    if (PrivateFile(path_, O_RDWR).IsOpen()) database_.emplace(Database::Beside(path_));
   } catch (const std::exception&) {
-    database_.reset();
-    return false;  // as one that cannot be saved into, it is left as it is
   }
+  if (!database_) return false;  // as one that cannot be saved into, it is left as it is
+  database_->SetPatience(patience);
+  database_->Run("PRAGMA synchronous=NORMAL");
   if (!Remember()) throw Database::Error(kCheckpointing, false, true);
   return true;
 }

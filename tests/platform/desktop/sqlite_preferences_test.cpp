@@ -436,13 +436,37 @@ TEST_F(PreferencesFile, ATouchOrACopyOfItsOwnBytesIsStillTheSave) {
     ASSERT_EQ(std::system(fmt::format(fmt::runtime(touch), save).c_str()), 0);
     ASSERT_NE(std::filesystem::last_write_time(save), before);
     running.Save();  // with nothing new to save, as on the stage map
+    // More than the log holds before the game's own connection checkpoints it, into the file that
+    // is there now.
+    constexpr int kKeys = 5000;
+    for (int i = 0; i < kKeys; ++i) running.SetString(std::to_string(i), std::string(1000, 'x'));
+    running.Save();
     running.SetInt("money", ++money);
     running.Save();
     EXPECT_TRUE(std::filesystem::exists(save + "-wal"));
     EXPECT_EQ(running.Unsaved(), "");
-    EXPECT_EQ(SqlitePreferences(save).GetInt("money"), money);
+    const SqlitePreferences saved(save);
+    EXPECT_EQ(saved.GetInt("money"), money);
+    EXPECT_TRUE(saved.HasKey("0") && saved.HasKey(std::to_string(kKeys - 1)));
   }
   EXPECT_EQ(log.Count("was replaced"), 0);
+}
+
+// Its bytes, but read-only, so that the saves cannot go on in it.
+TEST_F(PreferencesFile, ACopyOfItsOwnBytesThatTakesNoSavesIsLeftAsItIsFound) {
+  SqlitePreferences running(path);
+  running.SetInt("money", 1);
+  running.Save();
+  const std::string own_log = ReadFile(path + "-wal");
+  ASSERT_EQ(std::system(fmt::format("cp '{0}' '{0}.copy' && chmod 444 '{0}.copy' && "
+                                    "mv '{0}.copy' '{0}'",
+                                    path)
+                            .c_str()),
+            0);
+  running.SetInt("money", 2);
+  running.Save();
+  EXPECT_THAT(running.Unsaved(), testing::HasSubstr("was replaced"));
+  EXPECT_TRUE(ReadFile(path + ".other-1-wal") == own_log) << "kept as it was";
 }
 
 // A look at the file after another program's checkpoint that fails for want of a handle shows
