@@ -242,9 +242,9 @@ TEST_F(Program, RefusesAFileOfAnotherUserInItsFolderEvenToRoot) {
     const std::string file = folder.Write(std::string("his data/") + name, "");
     ASSERT_EQ(chown(file.c_str(), other->pw_uid, other->pw_gid), 0);
     EXPECT_EQ(Run("SDL_AUDIODRIVER=none", "--data-dir 'his data'"), EXIT_FAILURE);
-    EXPECT_EQ(Said(), fmt::format("tidemart: {} belongs to another user; make it yours, with what "
-                                  "it holds (sudo chown root '{}')\n",
-                                  file, file));
+    EXPECT_EQ(Said(), fmt::format("tidemart: {} belongs to another user; make it and its folder "
+                                  "yours, with what they hold (sudo chown -R root '{}')\n",
+                                  file, data));
   }
   std::filesystem::remove(folder.File("his data/lock"));
   const auto play = [this] {
@@ -252,9 +252,13 @@ TEST_F(Program, RefusesAFileOfAnotherUserInItsFolderEvenToRoot) {
                "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!");
   };
   EXPECT_EQ(play(), EXIT_SUCCESS);
-  // As a backup restored by root: the line keeps his progress, done word for word.
+  // As a backup restored by root: the line keeps his progress, done word for word, and mends at
+  // once all that the restore left.
   const std::string save = folder.File("his data/prefs.sqlite");
-  ASSERT_EQ(chown(save.c_str(), other->pw_uid, other->pw_gid), 0);
+  for (const char* name : {"prefs.sqlite", "device.key", "events.jsonl"}) {
+    const std::string file = folder.File(std::string("his data/") + name);
+    ASSERT_EQ(chown(file.c_str(), other->pw_uid, other->pw_gid), 0);
+  }
   EXPECT_EQ(play(), EXIT_FAILURE);
   const std::string said = Said();
   const std::size_t advice = said.rfind('(');

@@ -29,11 +29,14 @@ bool Writes(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 void Refuse(const std::string& path, const struct stat& found, bool writing) {
   if (!S_ISREG(found.st_mode)) throw std::runtime_error(path + " is not a regular file");
   // Its owner could read what the game keeps in it, or change it under the game; as root too.
-  // Any of them may hold his progress, as a backup restored by root does, so it is kept.
+  // Any of them may hold his progress, as a backup restored by root does, so it is kept; and one
+  // command mends all that such a restore left beside it.
   if (found.st_uid != geteuid()) {
     throw std::runtime_error(fmt::format(
-        "{} belongs to another user; make it yours, with what it holds (sudo chown {} {})", path,
-        ShellWord(UserName(geteuid())), ShellWord(path)));
+        "{} belongs to another user; make it and its folder yours, with what they hold (sudo "
+        "chown -R {} {})",
+        path, ShellWord(UserName(geteuid())),
+        ShellWord(std::filesystem::path(path).parent_path().string())));
   }
   // By its mode, since root could write into it all the same.
   if (writing && !(found.st_mode & S_IWUSR)) {
