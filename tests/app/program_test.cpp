@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -247,9 +249,13 @@ TEST_F(Program, RefusesAFileOfAnotherUserInItsFolderEvenToRoot) {
                                   file, data));
   }
   std::filesystem::remove(folder.File("his data/lock"));
+  // The device key comes with the first answer of the back-end, which may come after the stages,
+  // and the game plays on until each file that a restore would give away is there.
   const auto play = [this] {
     return Run("SDL_AUDIODRIVER=none", "--config unasked.toml --verbose --data-dir 'his data'",
-               "until grep -qs StageIndex said || ! kill -0 $!; do sleep 0.05; done; kill $!");
+               "cd 'his data'; until { grep -qs StageIndex ../said && test -e prefs.sqlite && "
+               "test -e device.key && test -e events.jsonl; } || ! kill -0 $!; do sleep 0.05; "
+               "done; kill $!");
   };
   EXPECT_EQ(play(), EXIT_SUCCESS);
   // As a backup restored by root: the line keeps his progress, done word for word, and mends at
@@ -257,7 +263,7 @@ TEST_F(Program, RefusesAFileOfAnotherUserInItsFolderEvenToRoot) {
   const std::string save = folder.File("his data/prefs.sqlite");
   for (const char* name : {"prefs.sqlite", "device.key", "events.jsonl"}) {
     const std::string file = folder.File(std::string("his data/") + name);
-    ASSERT_EQ(chown(file.c_str(), other->pw_uid, other->pw_gid), 0);
+    ASSERT_EQ(chown(file.c_str(), other->pw_uid, other->pw_gid), 0) << std::strerror(errno);
   }
   EXPECT_EQ(play(), EXIT_FAILURE);
   const std::string said = Said();
